@@ -1,0 +1,22 @@
+#!/bin/sh
+# Installs what is missing, builds Wandlex with its tests and runs them headless:
+# once as a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -eu
+cd "$(dirname "$0")/.."
+sh scripts/pakete.sh
+export QT_QPA_PLATFORM=offscreen
+JOBS="$(nproc)"
+
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DWANDLEX_TESTS=ON
+cmake --build build/test -j"$JOBS"
+
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DWANDLEX_TESTS=ON -DWANDLEX_SANITIZE=ON
+cmake --build build/asan -j"$JOBS"
+
+# Qt's own libraries are not instrumented; their leaks at exit are not ours to report.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer =="
+ctest --test-dir build/asan --output-on-failure -j"$JOBS" --timeout 600
+echo "== tests =="
+ctest --test-dir build/test --output-on-failure -j"$JOBS" --timeout 600

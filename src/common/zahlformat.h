@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// Number texts as the user sees them. Every format writes the decimal separator of the
+// user's number settings, which the application sets once at start; it is "," until then.
+namespace zahlformat {
+
+void setzeDezimaltrenner(std::string trenner);
+const std::string& dezimaltrenner();
+
+// "%*.*f": fixed point with `nachkomma` decimals, right-aligned in `breite` characters.
+std::string fest(long double wert, int breite, int nachkomma);
+
+// "%*d": a whole number right-aligned in `breite` characters.
+std::string ganz(long long wert, int breite = 0);
+
+// General float-to-text: 15 significant digits, trailing zeros dropped; fixed point for
+// magnitudes from 0.0001 to below 10^15, else "d,dddE-5" with the exponent unpadded.
+std::string allgemein(long double wert);
+
+// True when allgemein() writes the value in exponent form.
+bool allgemeinMitExponent(long double wert);
+
+} // namespace zahlformat

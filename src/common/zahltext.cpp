@@ -1,0 +1,117 @@
+#include "common/zahltext.h"
+
+#include "common/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+constexpr std::size_t MaxZeichen = 128;
+
+bool istDezimalzeichen(char c) { return c == ',' || c == '.' || c == ';'; }
+} // namespace
+
+long double ZahlAusText(std::string_view text, bool& Gueltig, std::uint8_t& Zeichenzahl,
+                        std::uint8_t& Nachkommastellen) {
+    const std::string gekappt = text::kappen(text, MaxZeichen);
+    const std::string_view t = gekappt;
+
+    long double wert = 0.0L;
+    unsigned zeichen = 0;
+    unsigned nachkomma = 0;
+    bool minus = false;
+    bool zeichenGesehen = false;
+    bool gueltig = true;
+    std::size_t pos = 0;
+
+    if (!t.empty() && t[0] == '-') {
+        minus = true;
+        pos = 1;
+    }
+    if (pos >= t.size())
+        gueltig = false;
+
+    while (pos < t.size()) {
+        const std::size_t laenge = text::zeichenLaenge(t, pos);
+        const char c = t[pos];
+        ++zeichen;
+        if (laenge == 1 && c >= '0' && c <= '9') {
+            if (zeichenGesehen)
+                ++nachkomma;
+            wert = wert * 10.0L;
+            wert = wert + static_cast<long double>(c - '0');
+        } else if (laenge == 1 && istDezimalzeichen(c)) {
+            if (zeichenGesehen)
+                gueltig = false;
+            zeichenGesehen = true;
+        } else {
+            gueltig = false;
+        }
+        pos += laenge;
+    }
+
+    if (!gueltig) {
+        Gueltig = false;
+        Zeichenzahl = 0;
+        Nachkommastellen = 0;
+        return 0.0L;
+    }
+    if (zeichenGesehen) {
+        long double zehnHoch = 1.0L;
+        for (unsigned i = 0; i < nachkomma; ++i)
+            zehnHoch = zehnHoch * 10.0L;
+        wert = wert / zehnHoch;
+    }
+    if (minus)
+        wert = wert * -1.0L;
+    Gueltig = true;
+    Zeichenzahl = static_cast<std::uint8_t>(zeichen);
+    Nachkommastellen = static_cast<std::uint8_t>(nachkomma);
+    return wert;
+}
+
+std::int32_t GanzzahlAusText(std::string_view text, std::uint8_t& Fehlercode) {
+    bool gueltig = false;
+    std::uint8_t zeichen = 0;
+    std::uint8_t nachkomma = 0;
+    const long double wert = ZahlAusText(text, gueltig, zeichen, nachkomma);
+    if (!gueltig) {
+        Fehlercode = 1;
+        return 0;
+    }
+    if (nachkomma > 0) {
+        Fehlercode = 2;
+        return 0;
+    }
+    Fehlercode = 0;
+    // Whole numbers beyond the 32-bit range saturate instead of overflowing.
+    constexpr auto unten = static_cast<long double>(std::numeric_limits<std::int32_t>::min());
+    constexpr auto oben = static_cast<long double>(std::numeric_limits<std::int32_t>::max());
+    if (wert <= unten)
+        return std::numeric_limits<std::int32_t>::min();
+    if (wert >= oben)
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::nearbyint(wert));
+}
+
+std::string ZahlMitPunkten(std::int32_t zahl, std::int32_t breite) {
+    const std::string dezimal = std::to_string(zahl);
+    std::string ergebnis;
+    int k = 0;
+    for (auto it = dezimal.rbegin(); it != dezimal.rend(); ++it) {
+        if (*it == '-') {
+            ergebnis.insert(ergebnis.begin(), '-');
+            continue;
+        }
+        if (++k == 4) {
+            ergebnis.insert(ergebnis.begin(), '.');
+            k = 1;
+        }
+        ergebnis.insert(ergebnis.begin(), *it);
+    }
+    const auto ziel = static_cast<std::size_t>(std::min<std::int32_t>(breite, 128));
+    if (breite > 0 && ergebnis.size() < ziel)
+        ergebnis.insert(0, ziel - ergebnis.size(), ' ');
+    return ergebnis;
+}

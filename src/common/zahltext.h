@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "Wandlex computes in 80-bit extended precision (64-bit significand)");
+
+// Reads a typed number: an optional leading "-", then digits with at most one decimal
+// mark ("," "." or ";"). Only the first 128 characters are looked at. A text that is no
+// number gives 0 with Gueltig false and both counts 0.
+long double ZahlAusText(std::string_view text, bool& Gueltig, std::uint8_t& Zeichenzahl,
+                        std::uint8_t& Nachkommastellen);
+
+// Whole numbers: Fehlercode 0 whole, 1 no number, 2 digits after the decimal mark.
+std::int32_t GanzzahlAusText(std::string_view text, std::uint8_t& Fehlercode);
+
+// A whole number with "." between groups of three digits, padded left with blanks to width.
+std::string ZahlMitPunkten(std::int32_t zahl, std::int32_t breite);

@@ -1,0 +1,12 @@
+#pragma once
+
+class QApplication;
+
+namespace anwendung {
+
+// Prepares the application object: C number formatting with the user's decimal separator
+// put in by the program, Qt's German texts for the standard buttons, the beep that stands
+// in where the desktop has no sound theme, and an end only when the main window closes.
+void richteEin(QApplication& app);
+
+} // namespace anwendung

@@ -1,0 +1,16 @@
+#include "common/zahlformat.h"
+#include "ui/anwendung.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    anwendung::richteEin(app);
+    // Tests read numbers as German users see them, whatever the machine's settings.
+    zahlformat::setzeDezimaltrenner(",");
+    return RUN_ALL_TESTS();
+}
