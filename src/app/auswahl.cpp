@@ -45,7 +45,9 @@ constexpr std::array<Art, 5> Arten = {{
 
 } // namespace
 
-std::span<const Art> arten() { return Arten; }
+std::span<const Art> arten() {
+    return Arten;
+}
 
 std::uint8_t typ(int artIndex, int variantenIndex) {
     return static_cast<std::uint8_t>(10 * (artIndex + 1) + (variantenIndex + 1));
@@ -53,12 +55,24 @@ std::uint8_t typ(int artIndex, int variantenIndex) {
 
 Ziel ziel(std::uint8_t typ) {
     switch (typ) {
-    case 11: case 12: case 13:
-    case 21: case 22: case 23: case 24:
-    case 31: case 32: case 33: case 34:
-    case 51: case 52:
+    case 11:
+    case 12:
+    case 13:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 51:
+    case 52:
         return Ziel::Umrechenblatt;
-    case 41: case 42: case 43: case 44:
+    case 41:
+    case 42:
+    case 43:
+    case 44:
         return Ziel::Temperaturblatt;
     default:
         return Ziel::KeinDatenblatt;

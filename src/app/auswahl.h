@@ -15,8 +15,8 @@ struct Variante {
 };
 
 struct Art {
-    std::string_view eintrag;   // item of Auswahl_1
-    std::string_view titel;     // caption of Auswahl_2
+    std::string_view eintrag; // item of Auswahl_1
+    std::string_view titel;   // caption of Auswahl_2
     std::span<const Variante> varianten;
     int standardVariante;
 };

@@ -21,7 +21,9 @@ constexpr std::int32_t Edit1 = 1;
 constexpr std::int32_t Edit2 = 2;
 constexpr std::int32_t ListBox1 = 3;
 constexpr std::int32_t ListBox2 = 4;
-constexpr bool istEinheit1(std::int32_t f) { return f == Edit1 || f == ListBox1; }
+constexpr bool istEinheit1(std::int32_t f) {
+    return f == Edit1 || f == ListBox1;
+}
 } // namespace fokus2
 
 // What the windows share: the chosen conversion and the data sheet loaded for it.

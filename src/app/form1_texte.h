@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+// The main window's texts.
+namespace form1_texte {
+
+inline constexpr std::string_view Titel = "Wandlexen                  - Umrechnen leicht gemacht -";
+inline constexpr std::string_view Ueberschrift = "Daten - Wandlex";
+inline constexpr std::string_view Zweck =
+    "Das Programm dient zur schnellen Wandlex von Daten und Werten in andere Einheiten.";
+inline constexpr std::string_view Auswahl = "&Auswahl";
+inline constexpr std::string_view Beenden = "&Beenden";
+inline constexpr std::string_view Info = "&Info";
+inline constexpr std::string_view InfoHinweis = "Infos zum Programm";
+inline constexpr std::string_view Hinweis = "&Hinweis";
+inline constexpr std::string_view Umrechnen = "&Umrechnen";
+
+inline constexpr std::string_view KeinDatenblatt =
+    "Für diese Wandlex wurde noch kein Datenblatt aktiviert. \n\r"
+    "Bitte wählen Sie eine andere Wandlex oder beenden Sie das Programm.";
+
+inline constexpr std::string_view Beenden_Frage =
+    "Das Porgramm wird beendet.\rIst das beabsichtigt ?";
+
+inline constexpr std::string_view Programminfo =
+    "Das Programm dient zum einfachen Umrechnen von Werten.\r"
+    "Es können Geldbeträge, Längen, Geschwindigkeiten usw. umgewandelt und ausgedruckt werden."
+    "\r\r"
+    "Wandlex wird von seinen Entwicklern gepflegt.\r"
+    "Fragen und Hinweise nimmt das Wandlex-Team gern entgegen.";
+
+inline constexpr std::string_view HinweisTitel = "Hinweis zur Weitergabe";
+inline constexpr std::string_view HinweisText =
+    "Wandlex darf frei und kostenlos weitergegeben werden, solange das Programm unverändert "
+    "bleibt.\r\r"
+    "Die Ergebnisse werden sorgfältig berechnet, doch für ihre Richtigkeit und für Schäden, die "
+    "aus der Benutzung entstehen, wird keine Haftung übernommen.";
+
+} // namespace form1_texte
