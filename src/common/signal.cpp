@@ -20,19 +20,23 @@ std::function<void()>& ersatzton() {
 #ifdef WANDLEX_CANBERRA
 const char* ereignis(std::uint32_t art) {
     switch (art) {
-    case Ausrufezeichen: return "dialog-warning";
-    case Frage: return "dialog-question";
-    case Information: return "dialog-information";
-    case Fehler: return "dialog-error";
-    default: return "bell";
+    case Ausrufezeichen:
+        return "dialog-warning";
+    case Frage:
+        return "dialog-question";
+    case Information:
+        return "dialog-information";
+    case Fehler:
+        return "dialog-error";
+    default:
+        return "bell";
     }
 }
 
 ca_context* kontext() {
     static ca_context* ctx = [] {
         ca_context* c = nullptr;
-        if (ca_context_create(&c) != CA_SUCCESS)
-            return static_cast<ca_context*>(nullptr);
+        if (ca_context_create(&c) != CA_SUCCESS) return static_cast<ca_context*>(nullptr);
         ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Wandlex", nullptr);
         return c;
     }();
@@ -44,24 +48,31 @@ void plattformTon(std::uint32_t art) {
 #ifdef _WIN32
     UINT typ = MB_OK;
     switch (art) {
-    case Ausrufezeichen: typ = MB_ICONWARNING; break;
-    case Frage: typ = MB_ICONQUESTION; break;
-    case Information: typ = MB_ICONINFORMATION; break;
-    case Fehler: typ = MB_ICONERROR; break;
-    default: break;
+    case Ausrufezeichen:
+        typ = MB_ICONWARNING;
+        break;
+    case Frage:
+        typ = MB_ICONQUESTION;
+        break;
+    case Information:
+        typ = MB_ICONINFORMATION;
+        break;
+    case Fehler:
+        typ = MB_ICONERROR;
+        break;
+    default:
+        break;
     }
     MessageBeep(typ);
 #else
 #ifdef WANDLEX_CANBERRA
     if (ca_context* c = kontext()) {
-        if (ca_context_play(c, 0, CA_PROP_EVENT_ID, ereignis(art), nullptr) == CA_SUCCESS)
-            return;
+        if (ca_context_play(c, 0, CA_PROP_EVENT_ID, ereignis(art), nullptr) == CA_SUCCESS) return;
     }
 #else
     (void)art;
 #endif
-    if (ersatzton())
-        ersatzton()();
+    if (ersatzton()) ersatzton()();
 #endif
 }
 
@@ -78,19 +89,22 @@ Ausgabe setzeAusgabe(Ausgabe neu) {
     return vorher;
 }
 
-void setzeErsatzton(std::function<void()> ersatz) { ersatzton() = std::move(ersatz); }
+void setzeErsatzton(std::function<void()> ersatz) {
+    ersatzton() = std::move(ersatz);
+}
 
 Aufnahme::Aufnahme() {
     m_vorher = setzeAusgabe([this](std::uint32_t art) { m_arten.push_back(art); });
 }
 
-Aufnahme::~Aufnahme() { setzeAusgabe(std::move(m_vorher)); }
+Aufnahme::~Aufnahme() {
+    setzeAusgabe(std::move(m_vorher));
+}
 
 } // namespace ton
 
 void Signal(std::uint32_t Art, bool Immer) {
-    if (!Immer && !TonAn)
-        return;
+    if (!Immer && !TonAn) return;
     if (ton::ausgabe())
         ton::ausgabe()(Art);
     else

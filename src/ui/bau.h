@@ -25,7 +25,8 @@ QLabel* label(QWidget* eltern, const char* name, QRect platz, const QString& tex
 
 // A push button; with a glyph it is the design's bitmap button (two-state picture).
 QAbstractButton* knopf(QWidget* eltern, const char* name, QRect platz, const QString& text,
-                       const QString& hinweis = {}, QStyle::StandardPixmap glyphe = QStyle::SP_CustomBase);
+                       const QString& hinweis = {},
+                       QStyle::StandardPixmap glyphe = QStyle::SP_CustomBase);
 
 // A font by its design name; the metric twins of the fonts directory stand in on Linux.
 QFont schrift(const QString& familie, int pixel, bool fett = false, bool unterstrichen = false);

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QList>
 #include <QPointer>
-
-#include <QAbstractButton>
 
 // A window as the program's forms expect it:
 // - its activation handler runs once per modal showing, not when a box of its own closes;

@@ -16,9 +16,12 @@ Beantworter& testBeantworter() {
 
 QString standardTitel(Art art) {
     switch (art) {
-    case Art::Bestaetigung: return QStringLiteral("Bestätigung");
-    case Art::Hinweis: return QStringLiteral("Wandlex");
-    default: return QStringLiteral("Information");
+    case Art::Bestaetigung:
+        return QStringLiteral("Bestätigung");
+    case Art::Hinweis:
+        return QStringLiteral("Wandlex");
+    default:
+        return QStringLiteral("Information");
     }
 }
 
@@ -26,8 +29,7 @@ QString standardTitel(Art art) {
 
 Antwort zeige(QWidget* eltern, Art art, const QString& text, const QString& titel) {
     const Aufruf aufruf{art, text, titel.isEmpty() ? standardTitel(art) : titel};
-    if (testBeantworter())
-        return testBeantworter()(aufruf);
+    if (testBeantworter()) return testBeantworter()(aufruf);
 
     QMessageBox box(eltern);
     box.setWindowTitle(aufruf.titel);
@@ -48,14 +50,18 @@ Antwort zeige(QWidget* eltern, Art art, const QString& text, const QString& tite
     }
     const QPointer<QWidget> zurueck = eltern;
     const int ergebnis = box.exec();
-    if (zurueck)
-        zurueck->activateWindow();
+    if (zurueck) zurueck->activateWindow();
     switch (ergebnis) {
-    case QMessageBox::Ok: return Antwort::Ok;
-    case QMessageBox::Yes: return Antwort::Ja;
-    case QMessageBox::No: return Antwort::Nein;
-    case QMessageBox::Abort: return Antwort::Abbruch;
-    default: return Antwort::Geschlossen;
+    case QMessageBox::Ok:
+        return Antwort::Ok;
+    case QMessageBox::Yes:
+        return Antwort::Ja;
+    case QMessageBox::No:
+        return Antwort::Nein;
+    case QMessageBox::Abort:
+        return Antwort::Abbruch;
+    default:
+        return Antwort::Geschlossen;
     }
 }
 
@@ -69,7 +75,9 @@ Testantworten::Testantworten(Beantworter beantworter) : m_beantworter(std::move(
 Testantworten::Testantworten(Antwort immer)
     : Testantworten([immer](const Aufruf&) { return immer; }) {}
 
-Testantworten::~Testantworten() { testBeantworter() = std::move(m_vorher); }
+Testantworten::~Testantworten() {
+    testBeantworter() = std::move(m_vorher);
+}
 
 void Testantworten::setzeAntwort(Antwort antwort) {
     m_beantworter = [antwort](const Aufruf&) { return antwort; };

@@ -10,10 +10,10 @@ class QWidget;
 namespace meldung {
 
 enum class Art {
-    Information,         // information icon, OK
-    Bestaetigung,        // question icon, Yes and No
-    InformationAbbruch,  // information icon, OK and Abort
-    Hinweis,             // the plain notice box: information icon, OK
+    Information,        // information icon, OK
+    Bestaetigung,       // question icon, Yes and No
+    InformationAbbruch, // information icon, OK and Abort
+    Hinweis,            // the plain notice box: information icon, OK
 };
 
 enum class Antwort { Ok, Ja, Nein, Abbruch, Geschlossen };

@@ -5,8 +5,7 @@
 
 RadioKnopf::RadioKnopf(QWidget* parent, const QString& text) : QRadioButton(text, parent) {
     connect(this, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            emit geklickt();
+        if (an) emit geklickt();
     });
 }
 
@@ -15,8 +14,7 @@ RadioGruppe::RadioGruppe(QWidget* parent, const QString& titel)
     m_layout->setContentsMargins(8, 4, 8, 4);
     m_layout->setSpacing(0);
     connect(m_gruppe, &QButtonGroup::idToggled, this, [this](int, bool an) {
-        if (an)
-            emit geklickt();
+        if (an) emit geklickt();
     });
 }
 
@@ -39,13 +37,17 @@ void RadioGruppe::leeren() {
     }
 }
 
-int RadioGruppe::anzahl() const { return static_cast<int>(m_gruppe->buttons().size()); }
+int RadioGruppe::anzahl() const {
+    return static_cast<int>(m_gruppe->buttons().size());
+}
 
 QRadioButton* RadioGruppe::eintrag(int index) const {
     return qobject_cast<QRadioButton*>(m_gruppe->button(index));
 }
 
-int RadioGruppe::index() const { return m_gruppe->checkedId(); }
+int RadioGruppe::index() const {
+    return m_gruppe->checkedId();
+}
 
 void RadioGruppe::setzeIndex(int index) {
     if (QAbstractButton* knopf = m_gruppe->button(index)) {

@@ -9,7 +9,9 @@ namespace texte {
 inline QString q(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
-inline std::string utf8(const QString& text) { return text.toStdString(); }
+inline std::string utf8(const QString& text) {
+    return text.toStdString();
+}
 
 // CR LF, LF CR, CR and LF each become one line break.
 QString mitZeilenumbruechen(const QString& text);

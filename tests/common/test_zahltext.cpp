@@ -31,28 +31,24 @@ TEST_P(ZahlAusTextTabelle, liefertWertUndZaehler) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texte, ZahlAusTextTabelle,
-    ::testing::Values(Fall{"leer", "", 0, false, 0, 0}, Fall{"minusAllein", "-", 0, false, 0, 0},
-                      Fall{"kommaAllein", ",", 0, true, 1, 0},
-                      Fall{"punktAllein", ".", 0, true, 1, 0},
-                      Fall{"semikolonAllein", ";", 0, true, 1, 0},
-                      Fall{"komma", "12,5", 12.5L, true, 4, 1},
-                      Fall{"punkt", "12.5", 12.5L, true, 4, 1},
-                      Fall{"semikolon", "12;5", 12.5L, true, 4, 1},
-                      Fall{"negativ", "-0,25", -0.25L, true, 4, 2},
-                      Fall{"fuehrendeNullen", "007", 7, true, 3, 0},
-                      Fall{"zeichenAmEnde", "5,", 5, true, 2, 0},
-                      Fall{"zeichenAmAnfang", ",5", 0.5L, true, 2, 1},
-                      Fall{"tausenderpunkt", "1.234,5", 0, false, 0, 0},
-                      Fall{"plus", "+5", 0, false, 0, 0}, Fall{"zweiMinus", "--5", 0, false, 0, 0},
-                      Fall{"minusHinten", "5-", 0, false, 0, 0},
-                      Fall{"exponent", "1e3", 0, false, 0, 0},
-                      Fall{"blankDavor", " 5", 0, false, 0, 0},
-                      Fall{"blankDazwischen", "1 5", 0, false, 0, 0},
-                      Fall{"blankDanach", "5 ", 0, false, 0, 0},
-                      Fall{"euroZeichen", "5€", 0, false, 0, 0},
-                      Fall{"kyrillisch", "Ж", 0, false, 0, 0},
-                      Fall{"ungueltigesUtf8", "1\xff\xfe", 0, false, 0, 0},
-                      Fall{"nullByte", std::string("1\0" "2", 3), 0, false, 0, 0}),
+    ::testing::Values(
+        Fall{"leer", "", 0, false, 0, 0}, Fall{"minusAllein", "-", 0, false, 0, 0},
+        Fall{"kommaAllein", ",", 0, true, 1, 0}, Fall{"punktAllein", ".", 0, true, 1, 0},
+        Fall{"semikolonAllein", ";", 0, true, 1, 0}, Fall{"komma", "12,5", 12.5L, true, 4, 1},
+        Fall{"punkt", "12.5", 12.5L, true, 4, 1}, Fall{"semikolon", "12;5", 12.5L, true, 4, 1},
+        Fall{"negativ", "-0,25", -0.25L, true, 4, 2}, Fall{"fuehrendeNullen", "007", 7, true, 3, 0},
+        Fall{"zeichenAmEnde", "5,", 5, true, 2, 0}, Fall{"zeichenAmAnfang", ",5", 0.5L, true, 2, 1},
+        Fall{"tausenderpunkt", "1.234,5", 0, false, 0, 0}, Fall{"plus", "+5", 0, false, 0, 0},
+        Fall{"zweiMinus", "--5", 0, false, 0, 0}, Fall{"minusHinten", "5-", 0, false, 0, 0},
+        Fall{"exponent", "1e3", 0, false, 0, 0}, Fall{"blankDavor", " 5", 0, false, 0, 0},
+        Fall{"blankDazwischen", "1 5", 0, false, 0, 0}, Fall{"blankDanach", "5 ", 0, false, 0, 0},
+        Fall{"euroZeichen", "5€", 0, false, 0, 0}, Fall{"kyrillisch", "Ж", 0, false, 0, 0},
+        Fall{"ungueltigesUtf8", "1\xff\xfe", 0, false, 0, 0},
+        Fall{"nullByte",
+             std::string("1\0"
+                         "2",
+                         3),
+             0, false, 0, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ZahlAusText, minusNullHatDasVorzeichenbit) {
@@ -123,10 +119,9 @@ TEST_P(GanzzahlAusTextTabelle, liefertZahlUndFehlercode) {
 INSTANTIATE_TEST_SUITE_P(
     Texte, GanzzahlAusTextTabelle,
     ::testing::Values(GanzFall{"ganz", "7", 7, 0}, GanzFall{"zeichenAmEnde", "7,", 7, 0},
-                      GanzFall{"zeichenAllein", ",", 0, 0},
-                      GanzFall{"nullNachkomma", "7,0", 0, 2}, GanzFall{"buchstabe", "a", 0, 1},
-                      GanzFall{"leer", "", 0, 1}, GanzFall{"minusAllein", "-", 0, 1},
-                      GanzFall{"negativ", "-12", -12, 0},
+                      GanzFall{"zeichenAllein", ",", 0, 0}, GanzFall{"nullNachkomma", "7,0", 0, 2},
+                      GanzFall{"buchstabe", "a", 0, 1}, GanzFall{"leer", "", 0, 1},
+                      GanzFall{"minusAllein", "-", 0, 1}, GanzFall{"negativ", "-12", -12, 0},
                       GanzFall{"zuGross", "99999999999", 2147483647, 0},
                       GanzFall{"zuKlein", "-99999999999", -2147483647 - 1, 0}),
     [](const auto& info) { return info.param.name; });
@@ -155,8 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PunkteFall{"kleinste", -2147483647 - 1, 1, "-2.147.483.648"},
                       PunkteFall{"aufgefuellt", 12, 5, "   12"},
                       PunkteFall{"laengerAlsBreite", 123456, 5, "123.456"},
-                      PunkteFall{"breiteNull", 5, 0, "5"},
-                      PunkteFall{"breiteNegativ", 5, -3, "5"}),
+                      PunkteFall{"breiteNull", 5, 0, "5"}, PunkteFall{"breiteNegativ", 5, -3, "5"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ZahlMitPunkten, breiteUeber128FuelltHoechstensAuf128) {

@@ -26,9 +26,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FarbFall{"weiss", 15, 0xFFFFFFu}, FarbFall{"silber", 7, 0xC0C0C0u},
                       FarbFall{"desktop", 16, 0x80000001u}, FarbFall{"fenster", 20, 0x80000005u},
                       FarbFall{"schaltflaeche", 30, 0x8000000Fu},
-                      FarbFall{"infoHintergrund", 39, 0x80000018u},
-                      FarbFall{"minusEins", -1, 0}, FarbFall{"minus36", -36, 0},
-                      FarbFall{"minus40", -40, 0}, FarbFall{"minus44", -44, 0}),
+                      FarbFall{"infoHintergrund", 39, 0x80000018u}, FarbFall{"minusEins", -1, 0},
+                      FarbFall{"minus36", -36, 0}, FarbFall{"minus40", -40, 0},
+                      FarbFall{"minus44", -44, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Maximum, nimmtDasGroessere) {

@@ -1,0 +1,111 @@
+#include "common/farbe.h"
+#include "ui/eingabe.h"
+#include "ui/farben.h"
+#include "ui/radio.h"
+#include "ui/texte.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RadioKnopf, klickHandlerLaeuftAuchWennDasProgrammIhnSetzt) {
+    QWidget fenster;
+    auto* links = new RadioKnopf(&fenster);
+    auto* rechts = new RadioKnopf(&fenster);
+    QSignalSpy linksKlicks(links, &RadioKnopf::geklickt);
+    QSignalSpy rechtsKlicks(rechts, &RadioKnopf::geklickt);
+    links->setzeGewaehlt();
+    links->setzeGewaehlt(); // already checked: nothing runs
+    rechts->setChecked(true);
+    EXPECT_EQ(linksKlicks.count(), 1);
+    EXPECT_EQ(rechtsKlicks.count(), 1);
+    EXPECT_FALSE(links->isChecked());
+}
+
+TEST(RadioGruppe, indexAusDemProgrammIstEinKlick) {
+    RadioGruppe gruppe(nullptr, "&Auswahl");
+    gruppe.setObjectName("Auswahl_1");
+    gruppe.setzeEintraege({"a", "b", "c"});
+    QSignalSpy klicks(&gruppe, &RadioGruppe::geklickt);
+    EXPECT_EQ(gruppe.index(), -1);
+    gruppe.setzeIndex(2);
+    gruppe.setzeIndex(2);
+    EXPECT_EQ(gruppe.index(), 2);
+    EXPECT_EQ(klicks.count(), 1);
+    gruppe.setzeIndex(-1);
+    EXPECT_EQ(gruppe.index(), -1);
+    gruppe.setzeEintraege({"x"});
+    EXPECT_EQ(gruppe.anzahl(), 1);
+    EXPECT_EQ(gruppe.eintrag(0)->text(), "x");
+    EXPECT_EQ(gruppe.eintrag(0)->objectName(), "Auswahl_1_0");
+}
+
+class EingabeFokus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&fenster);
+        erste = new Eingabe(&fenster);
+        zweite = new Eingabe(&fenster);
+        knopf = new QPushButton("OK", &fenster);
+        layout->addWidget(erste);
+        layout->addWidget(zweite);
+        layout->addWidget(knopf);
+        erste->setText("  12,50");
+        zweite->setText("abc");
+        fenster.show();
+        fenster.activateWindow();
+        QApplication::setActiveWindow(&fenster);
+        erste->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget fenster;
+    Eingabe* erste = nullptr;
+    Eingabe* zweite = nullptr;
+    QPushButton* knopf = nullptr;
+};
+
+TEST_F(EingabeFokus, waehltBeimBetretenDenGanzenText) {
+    EXPECT_EQ(erste->selectedText(), "  12,50");
+    zweite->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(zweite->selectedText(), "abc");
+}
+
+TEST_F(EingabeFokus, verlassenKenntDenNaechsten) {
+    QWidget* naechster = nullptr;
+    int verlassen = 0;
+    QObject::connect(erste, &Eingabe::verlassen, erste, [&](QWidget* w) {
+        ++verlassen;
+        naechster = w;
+    });
+    QSignalSpy betreten(zweite, &Eingabe::betreten);
+    QTest::keyClick(erste, Qt::Key_Tab);
+    EXPECT_EQ(verlassen, 1);
+    EXPECT_EQ(naechster, zweite);
+    EXPECT_EQ(betreten.count(), 1);
+    erste->setFocus(Qt::BacktabFocusReason);
+    knopf->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(verlassen, 2);
+    EXPECT_EQ(naechster, knopf);
+}
+
+TEST(Texte, zeilenumbruecheUndKuerzel) {
+    EXPECT_EQ(texte::mitZeilenumbruechen("a\n\rb\r\nc\rd\ne\r\r"), "a\nb\nc\nd\ne\n\n");
+    EXPECT_EQ(texte::ohneKuerzel("Daten &löschen"), "Daten löschen");
+    EXPECT_EQ(texte::ohneKuerzel("A&&B"), "A&B");
+}
+
+TEST(Farben, systemfarbenKommenAusDerPalette) {
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(1, 2, 3));
+    palette.setColor(QPalette::Base, QColor(4, 5, 6));
+    EXPECT_EQ(farben::alsQColor(Farbe(30), palette), QColor(1, 2, 3));
+    EXPECT_EQ(farben::alsQColor(Farbe(20), palette), QColor(4, 5, 6));
+    EXPECT_EQ(farben::alsQColor(Farbe(4), palette), QColor(255, 0, 0));
+    EXPECT_EQ(farben::alsQColor(Farbe(12), palette), QColor(0, 0, 128));
+}
+
+} // namespace
