@@ -131,7 +131,8 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::zeigeBlatt(Formular* blatt) {
-    if (!blatt) return;
+    if (!blatt)
+        return;
     hide();
     blatt->zeigeModal();
     show();

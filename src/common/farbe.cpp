@@ -17,7 +17,9 @@ constexpr std::array<std::uint32_t, 16> Grundfarben = {
 
 std::uint32_t Farbe(std::int32_t index) {
     const std::int32_t r = index % 40; // truncating: negative indices give -39..0
-    if (r < 0) return 0;
-    if (r < 16) return Grundfarben[static_cast<std::size_t>(r)];
+    if (r < 0)
+        return 0;
+    if (r < 16)
+        return Grundfarben[static_cast<std::size_t>(r)];
     return farbcode::SystemFlag + static_cast<std::uint32_t>(r - 15);
 }

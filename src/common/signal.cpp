@@ -36,7 +36,8 @@ const char* ereignis(std::uint32_t art) {
 ca_context* kontext() {
     static ca_context* ctx = [] {
         ca_context* c = nullptr;
-        if (ca_context_create(&c) != CA_SUCCESS) return static_cast<ca_context*>(nullptr);
+        if (ca_context_create(&c) != CA_SUCCESS)
+            return static_cast<ca_context*>(nullptr);
         ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Wandlex", nullptr);
         return c;
     }();
@@ -67,12 +68,14 @@ void plattformTon(std::uint32_t art) {
 #else
 #ifdef WANDLEX_CANBERRA
     if (ca_context* c = kontext()) {
-        if (ca_context_play(c, 0, CA_PROP_EVENT_ID, ereignis(art), nullptr) == CA_SUCCESS) return;
+        if (ca_context_play(c, 0, CA_PROP_EVENT_ID, ereignis(art), nullptr) == CA_SUCCESS)
+            return;
     }
 #else
     (void)art;
 #endif
-    if (ersatzton()) ersatzton()();
+    if (ersatzton())
+        ersatzton()();
 #endif
 }
 
@@ -104,7 +107,8 @@ Aufnahme::~Aufnahme() {
 } // namespace ton
 
 void Signal(std::uint32_t Art, bool Immer) {
-    if (!Immer && !TonAn) return;
+    if (!Immer && !TonAn)
+        return;
     if (ton::ausgabe())
         ton::ausgabe()(Art);
     else

@@ -17,7 +17,8 @@ std::string& trennerSpeicher() {
 
 template <typename... Args> std::string druckeC(const char* format, Args... args) {
     const int laenge = std::snprintf(nullptr, 0, format, args...);
-    if (laenge <= 0) return {};
+    if (laenge <= 0)
+        return {};
     std::vector<char> puffer(static_cast<std::size_t>(laenge) + 1);
     std::snprintf(puffer.data(), puffer.size(), format, args...);
     return std::string(puffer.data(), static_cast<std::size_t>(laenge));
@@ -28,7 +29,8 @@ std::string mitTrenner(std::string s) {
     const char* lc = std::localeconv()->decimal_point;
     const char punkt = (lc && lc[0]) ? lc[0] : '.';
     const auto pos = s.find(punkt);
-    if (pos != std::string::npos) s.replace(pos, 1, trennerSpeicher());
+    if (pos != std::string::npos)
+        s.replace(pos, 1, trennerSpeicher());
     return s;
 }
 
@@ -48,7 +50,8 @@ Ziffern signifikant(long double wert) {
         ++i;
     }
     for (; i < e.size() && e[i] != 'e'; ++i)
-        if (e[i] >= '0' && e[i] <= '9') z.ziffern.push_back(e[i]);
+        if (e[i] >= '0' && e[i] <= '9')
+            z.ziffern.push_back(e[i]);
     z.exponent = std::atoi(e.c_str() + i + 1);
     while (z.ziffern.size() > 1 && z.ziffern.back() == '0')
         z.ziffern.pop_back();
@@ -77,14 +80,18 @@ std::string ganz(long long wert, int breite) {
 }
 
 bool allgemeinMitExponent(long double wert) {
-    if (wert == 0.0L || !std::isfinite(wert)) return false;
+    if (wert == 0.0L || !std::isfinite(wert))
+        return false;
     return !festform(signifikant(wert).exponent);
 }
 
 std::string allgemein(long double wert) {
-    if (wert == 0.0L) return "0";
-    if (std::isnan(wert)) return "NAN";
-    if (std::isinf(wert)) return wert < 0 ? "-INF" : "INF";
+    if (wert == 0.0L)
+        return "0";
+    if (std::isnan(wert))
+        return "NAN";
+    if (std::isinf(wert))
+        return wert < 0 ? "-INF" : "INF";
     const Ziffern z = signifikant(wert);
     const std::string& trenner = trennerSpeicher();
     std::string s = z.negativ ? "-" : "";
@@ -102,7 +109,8 @@ std::string allgemein(long double wert) {
         return s;
     }
     s += z.ziffern.substr(0, 1);
-    if (n > 1) s += trenner + z.ziffern.substr(1);
+    if (n > 1)
+        s += trenner + z.ziffern.substr(1);
     s += "E" + std::to_string(z.exponent);
     return s;
 }

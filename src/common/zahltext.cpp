@@ -31,18 +31,21 @@ long double ZahlAusText(std::string_view text, bool& Gueltig, std::uint8_t& Zeic
         minus = true;
         pos = 1;
     }
-    if (pos >= t.size()) gueltig = false;
+    if (pos >= t.size())
+        gueltig = false;
 
     while (pos < t.size()) {
         const std::size_t laenge = text::zeichenLaenge(t, pos);
         const char c = t[pos];
         ++zeichen;
         if (laenge == 1 && c >= '0' && c <= '9') {
-            if (zeichenGesehen) ++nachkomma;
+            if (zeichenGesehen)
+                ++nachkomma;
             wert = wert * 10.0L;
             wert = wert + static_cast<long double>(c - '0');
         } else if (laenge == 1 && istDezimalzeichen(c)) {
-            if (zeichenGesehen) gueltig = false;
+            if (zeichenGesehen)
+                gueltig = false;
             zeichenGesehen = true;
         } else {
             gueltig = false;
@@ -62,7 +65,8 @@ long double ZahlAusText(std::string_view text, bool& Gueltig, std::uint8_t& Zeic
             zehnHoch = zehnHoch * 10.0L;
         wert = wert / zehnHoch;
     }
-    if (minus) wert = wert * -1.0L;
+    if (minus)
+        wert = wert * -1.0L;
     Gueltig = true;
     Zeichenzahl = static_cast<std::uint8_t>(zeichen);
     Nachkommastellen = static_cast<std::uint8_t>(nachkomma);
@@ -86,8 +90,10 @@ std::int32_t GanzzahlAusText(std::string_view text, std::uint8_t& Fehlercode) {
     // Whole numbers beyond the 32-bit range saturate instead of overflowing.
     constexpr auto unten = static_cast<long double>(std::numeric_limits<std::int32_t>::min());
     constexpr auto oben = static_cast<long double>(std::numeric_limits<std::int32_t>::max());
-    if (wert <= unten) return std::numeric_limits<std::int32_t>::min();
-    if (wert >= oben) return std::numeric_limits<std::int32_t>::max();
+    if (wert <= unten)
+        return std::numeric_limits<std::int32_t>::min();
+    if (wert >= oben)
+        return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::nearbyint(wert));
 }
 
@@ -107,6 +113,7 @@ std::string ZahlMitPunkten(std::int32_t zahl, std::int32_t breite) {
         ergebnis.insert(ergebnis.begin(), *it);
     }
     const auto ziel = static_cast<std::size_t>(std::min<std::int32_t>(breite, 128));
-    if (breite > 0 && ergebnis.size() < ziel) ergebnis.insert(0, ziel - ergebnis.size(), ' ');
+    if (breite > 0 && ergebnis.size() < ziel)
+        ergebnis.insert(0, ziel - ergebnis.size(), ' ');
     return ergebnis;
 }

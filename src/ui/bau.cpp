@@ -19,7 +19,8 @@ QAbstractButton* knopf(QWidget* eltern, const char* name, QRect platz, const QSt
     k->setGeometry(platz);
     k->setAutoDefault(false);
     k->setAccessibleName(texte::ohneKuerzel(text));
-    if (!hinweis.isEmpty()) k->setToolTip(hinweis);
+    if (!hinweis.isEmpty())
+        k->setToolTip(hinweis);
     if (glyphe != QStyle::SP_CustomBase)
         k->setIcon(QApplication::style()->standardIcon(glyphe)); // disabled look is derived
     return k;
@@ -30,7 +31,8 @@ QFont schrift(const QString& familie, int pixel, bool fett, bool unterstrichen) 
     f.setPixelSize(pixel);
     f.setBold(fett);
     f.setUnderline(unterstrichen);
-    if (familie == QLatin1String("Terminal")) f.setStyleHint(QFont::TypeWriter);
+    if (familie == QLatin1String("Terminal"))
+        f.setStyleHint(QFont::TypeWriter);
     return f;
 }
 

@@ -16,10 +16,12 @@ Eingabe::Eingabe(QWidget* parent) : QLineEdit(parent) {}
 void Eingabe::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     selectAll();
-    if (zaehlt(event)) emit betreten();
+    if (zaehlt(event))
+        emit betreten();
 }
 
 void Eingabe::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (zaehlt(event)) emit verlassen(QApplication::focusWidget());
+    if (zaehlt(event))
+        emit verlassen(QApplication::focusWidget());
 }

@@ -17,7 +17,8 @@ bool nutzbar(const QAbstractButton* knopf) {
 Formular::Formular(QWidget* parent, bool minimierbar) : QDialog(parent) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (minimierbar) flags |= Qt::WindowMinimizeButtonHint;
+    if (minimierbar)
+        flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
 }
 
@@ -36,7 +37,8 @@ void Formular::oeffneModal() {
 
 void Formular::setzeStandardKnopf(QAbstractButton* knopf) {
     m_standard.append(knopf);
-    if (auto* p = qobject_cast<QPushButton*>(knopf)) p->setDefault(true);
+    if (auto* p = qobject_cast<QPushButton*>(knopf))
+        p->setDefault(true);
 }
 
 void Formular::setzeAbbruchKnopf(QAbstractButton* knopf) {
@@ -75,7 +77,8 @@ void Formular::keyPressEvent(QKeyEvent* event) {
         return;
     }
     case Qt::Key_Escape:
-        if (nutzbar(m_abbruch)) m_abbruch->click();
+        if (nutzbar(m_abbruch))
+            m_abbruch->click();
         event->accept();
         return;
     default:

@@ -9,7 +9,8 @@ ListBox::ListBox(QWidget* parent, bool sortiert)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (item && item->isSelected()) emit klick();
+        if (item && item->isSelected())
+            emit klick();
     });
 }
 
@@ -43,7 +44,8 @@ void ListBox::einfuegen(int index, const QString& text) {
 }
 
 void ListBox::entferne(int index) {
-    if (index < 0 || index >= count()) return;
+    if (index < 0 || index >= count())
+        return;
     const bool warAusgewaehlt = auswahl() == index;
     const QSignalBlocker sperre(this);
     delete takeItem(index);
@@ -77,5 +79,6 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     const int vorher = auswahl();
     QListWidget::keyPressEvent(event);
     const int nachher = auswahl();
-    if (nachher >= 0 && nachher != vorher) emit klick();
+    if (nachher >= 0 && nachher != vorher)
+        emit klick();
 }

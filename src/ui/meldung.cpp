@@ -29,7 +29,8 @@ QString standardTitel(Art art) {
 
 Antwort zeige(QWidget* eltern, Art art, const QString& text, const QString& titel) {
     const Aufruf aufruf{art, text, titel.isEmpty() ? standardTitel(art) : titel};
-    if (testBeantworter()) return testBeantworter()(aufruf);
+    if (testBeantworter())
+        return testBeantworter()(aufruf);
 
     QMessageBox box(eltern);
     box.setWindowTitle(aufruf.titel);
@@ -50,7 +51,8 @@ Antwort zeige(QWidget* eltern, Art art, const QString& text, const QString& tite
     }
     const QPointer<QWidget> zurueck = eltern;
     const int ergebnis = box.exec();
-    if (zurueck) zurueck->activateWindow();
+    if (zurueck)
+        zurueck->activateWindow();
     switch (ergebnis) {
     case QMessageBox::Ok:
         return Antwort::Ok;

@@ -5,7 +5,8 @@
 
 RadioKnopf::RadioKnopf(QWidget* parent, const QString& text) : QRadioButton(text, parent) {
     connect(this, &QRadioButton::toggled, this, [this](bool an) {
-        if (an) emit geklickt();
+        if (an)
+            emit geklickt();
     });
 }
 
@@ -14,7 +15,8 @@ RadioGruppe::RadioGruppe(QWidget* parent, const QString& titel)
     m_layout->setContentsMargins(8, 4, 8, 4);
     m_layout->setSpacing(0);
     connect(m_gruppe, &QButtonGroup::idToggled, this, [this](int, bool an) {
-        if (an) emit geklickt();
+        if (an)
+            emit geklickt();
     });
 }
 

@@ -10,7 +10,8 @@ QString mitZeilenumbruechen(const QString& text) {
         if (c == u'\r' || c == u'\n') {
             ergebnis += u'\n';
             const QChar partner = c == u'\r' ? u'\n' : u'\r';
-            if (i + 1 < text.size() && text.at(i + 1) == partner) ++i;
+            if (i + 1 < text.size() && text.at(i + 1) == partner)
+                ++i;
         } else {
             ergebnis += c;
         }
@@ -21,7 +22,8 @@ QString mitZeilenumbruechen(const QString& text) {
 QString ohneKuerzel(const QString& text) {
     QString ergebnis;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'&' && i + 1 < text.size()) ++i;
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
         ergebnis += text.at(i);
     }
     return ergebnis;

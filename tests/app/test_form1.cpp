@@ -47,7 +47,8 @@ protected:
 
     void waehle(int art, int variante) {
         QTest::mouseClick(auswahl1()->eintrag(art), Qt::LeftButton);
-        if (variante >= 0) QTest::mouseClick(auswahl2()->eintrag(variante), Qt::LeftButton);
+        if (variante >= 0)
+            QTest::mouseClick(auswahl2()->eintrag(variante), Qt::LeftButton);
     }
 
     Sitzung sitzung;

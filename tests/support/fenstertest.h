@@ -4,9 +4,9 @@
 #include "ui/meldung.h"
 
 #include <QApplication>
-#include <functional>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Helpers for driving real windows offscreen.
