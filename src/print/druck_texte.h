@@ -1,0 +1,54 @@
+#pragma once
+
+// The texts of the print options and of the printed pages.
+namespace druck_texte {
+
+// Page information.
+inline constexpr const char* ProSeite1 = "Pro Seite können ";
+inline constexpr const char* ProSeite2 = " Spalten mit je ";
+inline constexpr const char* ProSeite3 = " Zeilen angezeigt werden.";
+inline constexpr const char* JedeSeite1 = "Das bedeuted, daß auf jede Seite ";
+inline constexpr const char* JedeSeite2 = " Datensätze angezeigt werden können";
+inline constexpr const char* EinSatz = "Der 1 Datensatz der Liste wird";
+inline constexpr const char* Saetze1 = "Die ";
+inline constexpr const char* Saetze2 = " Datensätze der Liste werden";
+inline constexpr const char* Auf = " auf ";
+inline constexpr const char* EineSeite = " Seite verteilt.";
+inline constexpr const char* Seiten = " Seiten verteilt.";
+inline constexpr const char* Pfeil = " => ";
+inline constexpr const char* Datensaetze = " Datensätze";
+
+// The question when a norm list's numbers are too long for the field.
+inline constexpr const char* Kuerzung1 = "Auf Grund der momentanen Einstellungen (";
+inline constexpr const char* Kuerzung2 = " Nachkommastellen) können nur ";
+inline constexpr const char* Kuerzung3 = " ausgegeben werden.";
+inline constexpr const char* Kuerzung4 = "Die anderen Zahlen sind";
+inline constexpr const char* Kuerzung5 = " für die Ausgabe (max. ";
+inline constexpr const char* Kuerzung6 = " Zeichen) zu lang.";
+inline constexpr const char* Kuerzung7 = "Drücken Sie auf 'Ok',";
+inline constexpr const char* Kuerzung8 = " auszudrucken.";
+inline constexpr const char* Kuerzung9 = "Oder beenden Sie den ";
+inline constexpr const char* Kuerzung10 = "Ausdruck mit 'Abbruch'.";
+
+// When nothing can be printed.
+inline constexpr const char* KeinPlatz =
+    "Bei dieser Schrifthöhe passt kein Datensatz auf eine Seite.\r"
+    "Bitte wählen Sie eine kleinere Schrifthöhe.";
+inline constexpr const char* NichtsPasst1 = "Auf Grund der momentanen Einstellungen (";
+inline constexpr const char* NichtsPasst2 =
+    " Nachkommastellen) kann kein Datensatz ausgegeben werden.\r"
+    "Alle Zahlen der Normliste sind für die Ausgabe (max. ";
+inline constexpr const char* NichtsPasst3 = " Zeichen) zu lang.";
+inline constexpr const char* NichtGestartet = "Der Ausdruck konnte nicht begonnen werden.";
+inline constexpr const char* PdfGespeichert =
+    "Es ist kein Drucker eingerichtet.\rDer Ausdruck wurde als PDF-Datei gespeichert:\r";
+
+// The printed page.
+inline constexpr const char* Programmname = "Wandlex";
+inline constexpr const char* Vermerk = "Gedruckt mit Wandlex";
+inline constexpr const char* Titelschrift = "Times New Roman";
+inline constexpr const char* Kopfschrift = "Arial";
+inline constexpr const char* Art = "Art: ";
+inline constexpr const char* Kurs = "Kurs: 1 ";
+
+} // namespace druck_texte

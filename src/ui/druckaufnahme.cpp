@@ -1,0 +1,79 @@
+#include "ui/druckaufnahme.h"
+
+#include "common/text.h"
+
+std::vector<Druckaufnahme::Befehl> Druckaufnahme::nur(Art art) const {
+    std::vector<Befehl> auswahl;
+    for (const Befehl& b : m_befehle)
+        if (b.art == art)
+            auswahl.push_back(b);
+    return auswahl;
+}
+
+std::vector<Druckaufnahme::Befehl> Druckaufnahme::seite(int nr) const {
+    std::vector<Befehl> auswahl;
+    int aktuell = 0;
+    for (const Befehl& b : m_befehle) {
+        if (b.art == Art::Beginn || b.art == Art::NeueSeite)
+            ++aktuell;
+        else if (aktuell == nr && b.art != Art::Ende)
+            auswahl.push_back(b);
+    }
+    return auswahl;
+}
+
+int Druckaufnahme::seiten() const {
+    return static_cast<int>(nur(Art::Beginn).size() + nur(Art::NeueSeite).size());
+}
+
+void Druckaufnahme::setzeAusrichtung(Ausrichtung ausrichtung) {
+    m_quer = ausrichtung == Ausrichtung::Querformat;
+    nimmAuf(Art::Ausrichtung, m_quer ? 1 : 0);
+}
+
+int Druckaufnahme::seitenBreite() const {
+    return m_quer ? m_hoehe : m_breite;
+}
+int Druckaufnahme::seitenHoehe() const {
+    return m_quer ? m_breite : m_hoehe;
+}
+
+void Druckaufnahme::setzeTitel(const std::string& titel) {
+    nimmAuf(Art::Titel, 0, 0, titel);
+}
+
+bool Druckaufnahme::beginne() {
+    if (!laesstBeginnen)
+        return false;
+    nimmAuf(Art::Beginn);
+    return true;
+}
+
+void Druckaufnahme::neueSeite() {
+    nimmAuf(Art::NeueSeite);
+}
+void Druckaufnahme::beende() {
+    nimmAuf(Art::Ende);
+}
+
+int Druckaufnahme::textBreite(const std::string& text) {
+    return static_cast<int>(text::zeichenAnzahl(text)) * zeichenBreite * m_groesse / 10;
+}
+
+int Druckaufnahme::textHoehe(const std::string&) {
+    return textHoehe10 * m_groesse / 10;
+}
+
+void Druckaufnahme::textAus(int x, int y, const std::string& text) {
+    nimmAuf(Art::Text, x, y, text);
+}
+void Druckaufnahme::bewegeZu(int x, int y) {
+    nimmAuf(Art::BewegeZu, x, y);
+}
+void Druckaufnahme::linieZu(int x, int y) {
+    nimmAuf(Art::LinieZu, x, y);
+}
+
+void Druckaufnahme::nimmAuf(Art art, int x, int y, const std::string& text) {
+    m_befehle.push_back({art, x, y, text, m_schrift, m_groesse, m_stil});
+}

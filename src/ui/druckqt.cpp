@@ -1,0 +1,165 @@
+#include "ui/druckqt.h"
+
+#include "print/pdfablage.h"
+#include "ui/texte.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+std::shared_ptr<QtDrucker> QtDrucker::systemdrucker() {
+    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+    if (!standard.isNull())
+        return std::shared_ptr<QtDrucker>(new QtDrucker(
+            std::make_unique<QPrinter>(standard, QPrinter::HighResolution), false, {}, {}));
+    return std::shared_ptr<QtDrucker>(
+        new QtDrucker(std::make_unique<QPrinter>(QPrinter::HighResolution), true,
+                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), {}));
+}
+
+std::shared_ptr<QtDrucker> QtDrucker::pdf(const QString& datei) {
+    return std::shared_ptr<QtDrucker>(
+        new QtDrucker(std::make_unique<QPrinter>(QPrinter::HighResolution), true, {}, datei));
+}
+
+QtDrucker::QtDrucker(std::unique_ptr<QPrinter> drucker, bool pdf, QString ordner, QString datei)
+    : m_drucker(std::move(drucker)), m_pdf(pdf), m_ordner(std::move(ordner)),
+      m_datei(std::move(datei)) {
+    if (m_pdf) {
+        m_drucker->setOutputFormat(QPrinter::PdfFormat);
+        m_drucker->setResolution(Einheiten);
+        m_drucker->setPageSize(QPageSize(QPageSize::A4));
+        m_drucker->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+    }
+    m_drucker->setFullPage(false);
+    baueSchrift();
+}
+
+QtDrucker::~QtDrucker() {
+    if (m_maler && m_maler->isActive())
+        m_maler->end();
+}
+
+double QtDrucker::faktor() const {
+    return static_cast<double>(m_drucker->resolution()) / Einheiten;
+}
+
+void QtDrucker::setzeAusrichtung(Ausrichtung ausrichtung) {
+    m_drucker->setPageOrientation(ausrichtung == Ausrichtung::Hochformat ? QPageLayout::Portrait
+                                                                         : QPageLayout::Landscape);
+}
+
+int QtDrucker::seitenBreite() const {
+    return m_drucker->pageLayout().paintRectPixels(Einheiten).width();
+}
+
+int QtDrucker::seitenHoehe() const {
+    return m_drucker->pageLayout().paintRectPixels(Einheiten).height();
+}
+
+void QtDrucker::setzeTitel(const std::string& titel) {
+    m_titel = texte::q(titel);
+    m_drucker->setDocName(m_titel);
+}
+
+bool QtDrucker::beginne() {
+    if (m_pdf) {
+        if (m_datei.isEmpty()) {
+            QDir().mkpath(m_ordner);
+            const auto pfad =
+                pdfablage::freieDatei(m_ordner.toStdU16String(), texte::utf8(m_titel));
+            m_datei = QString::fromStdU16String(pfad.u16string());
+        }
+        m_drucker->setOutputFileName(m_datei);
+    }
+    m_maler = std::make_unique<QPainter>();
+    if (!m_maler->begin(m_drucker.get())) {
+        m_maler.reset();
+        return false;
+    }
+    // Texts paint their own white background; lines are one unit wide.
+    m_maler->setBackgroundMode(Qt::OpaqueMode);
+    m_maler->setBackground(Qt::white);
+    m_maler->setPen(QPen(Qt::black, faktor()));
+    m_maler->setFont(m_schrift);
+    return true;
+}
+
+void QtDrucker::neueSeite() {
+    m_drucker->newPage();
+}
+
+void QtDrucker::beende() {
+    if (m_maler)
+        m_maler->end();
+    m_maler.reset();
+}
+
+void QtDrucker::setzeSchriftname(const std::string& name) {
+    m_name = name;
+    baueSchrift();
+}
+
+void QtDrucker::setzeSchriftgroesse(int punkte) {
+    m_groesse = punkte;
+    baueSchrift();
+}
+
+void QtDrucker::setzeStil(Schriftstil stil) {
+    m_stil = stil;
+    baueSchrift();
+}
+
+void QtDrucker::baueSchrift() {
+    // "Courier New", "Arial" and "Times New Roman" resolve to their metric twins through
+    // the system's font substitution.
+    m_schrift = QFont(texte::q(m_name));
+    if (m_name == "Courier New")
+        m_schrift.setStyleHint(QFont::TypeWriter);
+    else if (m_name == "Times New Roman")
+        m_schrift.setStyleHint(QFont::Serif);
+    else
+        m_schrift.setStyleHint(QFont::SansSerif);
+    m_schrift.setPointSize(m_groesse > 0 ? m_groesse : 1);
+    m_schrift.setBold(m_stil.fett);
+    m_schrift.setUnderline(m_stil.unterstrichen);
+    m_oberkante = QFontMetricsF(m_schrift, m_drucker.get()).ascent();
+    if (m_maler)
+        m_maler->setFont(m_schrift);
+}
+
+int QtDrucker::textBreite(const std::string& text) {
+    return qRound(QFontMetricsF(m_schrift, m_drucker.get()).horizontalAdvance(texte::q(text)) /
+                  faktor());
+}
+
+int QtDrucker::textHoehe(const std::string&) {
+    return qRound(QFontMetricsF(m_schrift, m_drucker.get()).height() / faktor());
+}
+
+void QtDrucker::textAus(int x, int y, const std::string& text) {
+    if (!m_maler)
+        return;
+    const double f = faktor();
+    m_maler->drawText(QPointF(x * f, y * f + m_oberkante), texte::q(text));
+}
+
+void QtDrucker::bewegeZu(int x, int y) {
+    m_stift = QPointF(x, y) * faktor();
+}
+
+void QtDrucker::linieZu(int x, int y) {
+    const QPointF ziel = QPointF(x, y) * faktor();
+    if (m_maler)
+        m_maler->drawLine(m_stift, ziel);
+    m_stift = ziel;
+}
+
+std::string QtDrucker::ausgabeDatei() const {
+    return m_pdf ? texte::utf8(m_datei) : std::string();
+}
