@@ -95,23 +95,31 @@ std::string allgemein(long double wert) {
     const Ziffern z = signifikant(wert);
     const std::string& trenner = trennerSpeicher();
     std::string s = z.negativ ? "-" : "";
-    const int n = static_cast<int>(z.ziffern.size());
+    const auto n = static_cast<int>(z.ziffern.size());
     if (festform(z.exponent)) {
         if (z.exponent < 0) {
-            s += "0" + trenner + std::string(static_cast<std::size_t>(-z.exponent - 1), '0') +
-                 z.ziffern;
+            s += '0';
+            s += trenner;
+            s.append(static_cast<std::size_t>(-z.exponent - 1), '0');
+            s += z.ziffern;
         } else if (n <= z.exponent + 1) {
-            s += z.ziffern + std::string(static_cast<std::size_t>(z.exponent + 1 - n), '0');
+            s += z.ziffern;
+            s.append(static_cast<std::size_t>(z.exponent + 1 - n), '0');
         } else {
-            s += z.ziffern.substr(0, static_cast<std::size_t>(z.exponent + 1)) + trenner +
-                 z.ziffern.substr(static_cast<std::size_t>(z.exponent + 1));
+            const auto ganz = static_cast<std::size_t>(z.exponent + 1);
+            s.append(z.ziffern, 0, ganz);
+            s += trenner;
+            s.append(z.ziffern, ganz);
         }
         return s;
     }
-    s += z.ziffern.substr(0, 1);
-    if (n > 1)
-        s += trenner + z.ziffern.substr(1);
-    s += "E" + std::to_string(z.exponent);
+    s += z.ziffern.front();
+    if (n > 1) {
+        s += trenner;
+        s.append(z.ziffern, 1);
+    }
+    s += 'E';
+    s += std::to_string(z.exponent);
     return s;
 }
 

@@ -16,13 +16,18 @@ void richteEin(QApplication& app) {
     std::setlocale(LC_NUMERIC, "C");
     zahlformat::setzeDezimaltrenner(texte::utf8(QLocale::system().decimalPoint()));
 
+    // Qt's German texts: beside the program, where the package put them, or Qt's own.
     auto* qtTexte = new QTranslator(&app);
     const QLocale deutsch(QLocale::German, QLocale::Germany);
-    if (qtTexte->load(deutsch, QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QCoreApplication::applicationDirPath() + QStringLiteral("/translations")) ||
-        qtTexte->load(deutsch, QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(qtTexte);
+    const QString programm = QCoreApplication::applicationDirPath();
+    for (const QString& ordner : {programm + QStringLiteral("/translations"),
+                                  programm + QStringLiteral("/../share/wandlex/translations"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        if (qtTexte->load(deutsch, QStringLiteral("qtbase"), QStringLiteral("_"), ordner)) {
+            app.installTranslator(qtTexte);
+            break;
+        }
+    }
 
     ton::setzeErsatzton([] { QApplication::beep(); });
     app.setQuitOnLastWindowClosed(false);
