@@ -1,12 +1,242 @@
 #include "print/form4.h"
 
-TForm4::TForm4(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(sitzung) {
+#include "app/sitzung.h"
+#include "common/farbe.h"
+#include "common/signal.h"
+#include "common/zusatz.h"
+#include "print/druck_texte.h"
+#include "print/druckjob.h"
+#include "print/druckstart.h"
+#include "print/form4_texte.h"
+#include "print/updown.h"
+#include "ui/bau.h"
+#include "ui/druckqt.h"
+#include "ui/farben.h"
+#include "ui/listbox.h"
+#include "ui/meldung.h"
+#include "ui/radio.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+
+using texte::q;
+namespace t = form4_texte;
+
+TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
+    : Formular(parent), m_sitzung(sitzung), m_quelle([] { return QtDrucker::systemdrucker(); }) {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Daten ausdrucken"));
+    setWindowTitle(q(t::Titel));
     setzeClientGroesse(524, 351);
+    setFont(bau::schrift(QStringLiteral("MS Sans Serif"), 11));
+
+    m_rg1 = bau::control<RadioGruppe>(this, "RG1", {16, 16, 169, 65}, q(t::Datenstamm));
+    m_rg1->setzeEintraege({q(t::AktuelleDaten), q(t::Normliste)});
+    m_rg2 = bau::control<RadioGruppe>(this, "RG2", {200, 16, 305, 65}, q(t::Sortierung));
+    m_rg2->setzeEintraege({q(t::NachEinheit1), q(t::NachEinheit2)});
+    m_rg2->setzeIndex(0);
+
+    auto* gb1 = bau::control<QGroupBox>(this, "GB1", {16, 96, 105, 89});
+    gb1->setTitle(q(t::Schrifthoehe));
+    m_cb1 = bau::control<QComboBox>(gb1, "CB1", {16, 24, 65, 22});
+    m_cb1->addItems({"6", "8", "9", "10", "11", "12", "14"});
+
+    auto* gb4 = bau::control<QGroupBox>(this, "GB4", {136, 96, 145, 89});
+    gb4->setTitle(q(t::PapierFormat));
+    m_image1 = bau::label(gb4, "Image1", {8, 23, 46, 46});
+    m_rb1 = bau::control<RadioKnopf>(gb4, "RB1", {56, 24, 81, 17}, q(t::Hochformat));
+    m_rb2 = bau::control<RadioKnopf>(gb4, "RB2", {56, 48, 81, 17}, q(t::Querformat));
+    m_rb1->setAccessibleName(q(t::Hochformat));
+    m_rb2->setAccessibleName(q(t::Querformat));
+
+    m_gb3 = bau::control<QGroupBox>(this, "GB3", {296, 96, 209, 89});
+    m_gb3->setTitle(q(t::Normlistenausdruck));
+    m_label1 = bau::label(m_gb3, "Label1", {8, 24, 150, 13}, q(t::WievieleSeiten));
+    m_upDown1 = bau::control<UpDown>(m_gb3, "UpDown1", {8, 48, 25, 25}, 1, 10);
+    m_label2 = bau::label(m_gb3, "Label2", {40, 52, 161, 17}, q(t::Label2Entwurf));
+    m_label2->setAlignment(Qt::AlignCenter);
+    m_label2->setFont(bau::schrift(QStringLiteral("Arial"), 13, true));
+
+    auto* gb2 = bau::control<QGroupBox>(this, "GB2", {16, 200, 489, 89});
+    gb2->setTitle(q(t::SeitenInfo));
+    m_label3 = bau::label(gb2, "Label3", {8, 20, 473, 61});
+    m_label3->setWordWrap(true);
+    m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_button1 = bau::knopf(this, "Button1", {16, 312, 89, 25}, q(t::Drucken), {},
+                           QStyle::SP_DialogOkButton);
+    QAbstractButton* button2 = bau::knopf(this, "Button2", {128, 312, 89, 25}, q(t::Abbruch), {},
+                                          QStyle::SP_DialogCancelButton);
+    setzeStandardKnopf(m_button1);
+    setzeAbbruchKnopf(button2);
+
+    m_prozent1 = bau::control<QProgressBar>(this, "Prozent1", {240, 312, 265, 25});
+    m_prozent1->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: navy; }"));
+    m_prozent1->setAlignment(Qt::AlignCenter);
+    m_prozent1->hide();
+
+    setTabOrder(button2, m_rg1);
+    setTabOrder(m_rg1, m_rg2);
+    setTabOrder(m_rg2, m_cb1);
+    setTabOrder(m_cb1, m_upDown1);
+    setTabOrder(m_upDown1, m_rb1);
+    setTabOrder(m_rb1, m_rb2);
+    setTabOrder(m_rb2, m_button1);
+
+    connect(m_rg1, &RadioGruppe::geklickt, this, &TForm4::Akt_DrAnz);
+    connect(m_cb1, &QComboBox::activated, this, [this](int) { Akt_DrAnz(); });
+    connect(m_upDown1, &UpDown::klick, this, &TForm4::UpDown1Click);
+    connect(m_rb1, &RadioKnopf::geklickt, this, &TForm4::RB_Click);
+    connect(m_rb2, &RadioKnopf::geklickt, this, &TForm4::RB_Click);
+    connect(m_button1, &QAbstractButton::clicked, this, &TForm4::DatenCheck);
+    connect(button2, &QAbstractButton::clicked, this, [this] { reject(); });
 }
 
 void TForm4::setzeListen(const ListBox* liste1, const ListBox* liste2) {
     m_liste1 = liste1;
     m_liste2 = liste2;
+}
+
+void TForm4::setzeDruckerquelle(Druckerquelle quelle) {
+    m_quelle = std::move(quelle);
+    m_drucker.reset();
+}
+
+Druckflaeche& TForm4::drucker() {
+    if (!m_drucker)
+        m_drucker = m_quelle();
+    return *m_drucker;
+}
+
+int TForm4::listenZeilen() const {
+    return m_liste1 ? m_liste1->anzahl() : 0;
+}
+
+void TForm4::aktivierung() {
+    // Each opening prints on a fresh printer, as the system has it now.
+    m_drucker.reset();
+    m_button1->setFocus(Qt::OtherFocusReason);
+    farben::setzeHintergrund(m_label2, Farbe(farbcode::Fensterhintergrund));
+    m_upDown1->setzePosition(1);
+    m_cb1->setCurrentIndex(3);
+    m_rb1->setzeGewaehlt();
+    const int zeilen = listenZeilen();
+    m_rg1->setEnabled(zeilen >= 1);
+    m_rg1->setzeIndex(zeilen < 10 ? 1 : 0);
+    m_rg2->eintrag(0)->setText(q(t::Nach + m_sitzung.Datenblatt.Name1.str()));
+    m_rg2->eintrag(1)->setText(q(t::Nach + m_sitzung.Datenblatt.Name2.str()));
+    const std::int32_t fokus = m_sitzung.Fokus2;
+    if (fokus == fokus2::Edit1 || fokus == fokus2::ListBox1)
+        m_rg2->setzeIndex(0);
+    else if (fokus == fokus2::Edit2 || fokus == fokus2::ListBox2)
+        m_rg2->setzeIndex(1);
+    Akt_DrAnz();
+}
+
+void TForm4::Akt_DrAnz() {
+    drucklayout::messeSeite(drucker(),
+                            m_rb1->isChecked() ? Ausrichtung::Hochformat : Ausrichtung::Querformat,
+                            m_cb1->currentIndex(), m_layout);
+    const std::int32_t seiten = m_upDown1->position();
+    m_label2->setText(q(drucklayout::seitenLabel(seiten, m_layout.proSeite())));
+    const bool norm = m_rg1->index() == 1;
+    Meldung = drucklayout::seitenInfo(m_layout, norm, seiten, listenZeilen());
+    for (QWidget* w : {static_cast<QWidget*>(m_gb3), static_cast<QWidget*>(m_label1),
+                       static_cast<QWidget*>(m_label2), static_cast<QWidget*>(m_upDown1)})
+        w->setEnabled(norm);
+    m_label3->setText(texte::mitZeilenumbruechen(q(Meldung)));
+}
+
+void TForm4::UpDown1Click() {
+    m_layout.SeitenAnzahl = m_upDown1->position();
+    Akt_DrAnz();
+}
+
+void TForm4::RB_Click() {
+    QPixmap bild(46, 46);
+    bild.fill(farben::alsQColor(Farbe(farbcode::Schaltflaeche), palette()));
+    {
+        QPainter maler(&bild);
+        const QColor weiss = farben::alsQColor(Farbe(farbcode::Weiss), palette());
+        maler.setBrush(weiss);
+        const bool hoch = m_rb1->isChecked();
+        const QPoint hochkant[8] = {{10, 0}, {10, 45}, {35, 45}, {35, 7},
+                                    {28, 0}, {28, 7},  {35, 7},  {28, 0}};
+        const QPoint quer[8] = {{0, 10},  {0, 35},  {45, 35}, {45, 17},
+                                {38, 10}, {38, 17}, {45, 17}, {38, 10}};
+        maler.drawPolyline(hoch ? hochkant : quer, 8);
+        QFont a(QStringLiteral("Arial"));
+        a.setPointSize(10);
+        a.setBold(true);
+        maler.setFont(a);
+        maler.setBackgroundMode(Qt::OpaqueMode);
+        maler.setBackground(weiss);
+        maler.drawText(QPoint(18, 15 + QFontMetrics(a).ascent()), q(t::Papier));
+    }
+    m_image1->setPixmap(bild);
+    Akt_DrAnz();
+}
+
+void TForm4::DatenCheck() {
+    const druckstart::Pruefung p =
+        druckstart::pruefe(m_layout, m_rg1->index() == 1, m_sitzung.Datenblatt.Kurs,
+                           m_sitzung.Nachkomma, m_rg2->index() != 1);
+    switch (p.entscheidung) {
+    case druckstart::Entscheidung::KeinPlatz:
+    case druckstart::Entscheidung::NichtsPasst:
+        Meldung = p.meldung;
+        Signal(ton::Ausrufezeichen, true);
+        meldung::zeige(this, meldung::Art::Information, q(Meldung));
+        return;
+    case druckstart::Entscheidung::Nachfragen:
+        m_layout.SeitenAnzahl = p.seiten;
+        Meldung = p.meldung;
+        Signal(ton::Frage, true);
+        if (meldung::zeige(this, meldung::Art::InformationAbbruch, q(Meldung)) !=
+            meldung::Antwort::Ok)
+            return;
+        m_layout.SatzAnzahl = p.saetze;
+        break;
+    case druckstart::Entscheidung::Drucken:
+        break;
+    }
+    DruckeDaten();
+}
+
+void TForm4::DruckeDaten() {
+    Druckquelle quelle;
+    quelle.Typ = m_sitzung.Typ;
+    quelle.Datenblatt = m_sitzung.Datenblatt;
+    quelle.Nachkomma = m_sitzung.Nachkomma;
+    quelle.normliste = m_rg1->index() == 1;
+    quelle.nachEinheit1 = m_rg2->index() != 1;
+    if (!quelle.normliste) {
+        for (int i = 0; m_liste1 && i < m_liste1->anzahl(); ++i)
+            quelle.liste1.push_back(texte::utf8(m_liste1->zeile(i)));
+        for (int i = 0; m_liste2 && i < m_liste2->anzahl(); ++i)
+            quelle.liste2.push_back(texte::utf8(m_liste2->zeile(i)));
+    }
+
+    m_prozent1->setMaximum(m_layout.SatzAnzahl);
+    m_prozent1->setValue(0);
+    m_prozent1->show();
+    Druckflaeche& d = drucker();
+    const bool gedruckt = druckjob::DruckeDaten(
+        d, m_layout, quelle, [this](std::int32_t i) { m_prozent1->setValue(i); });
+    m_prozent1->hide();
+    if (!gedruckt) {
+        Meldung = druck_texte::NichtGestartet;
+        Signal(ton::Ausrufezeichen, true);
+        meldung::zeige(this, meldung::Art::Information, q(Meldung));
+        return;
+    }
+    const std::string datei = d.ausgabeDatei();
+    if (!datei.empty()) {
+        Meldung = druck_texte::PdfGespeichert + datei;
+        Signal(ton::Ausrufezeichen, true);
+        meldung::zeige(this, meldung::Art::Information, q(Meldung));
+    }
+    close();
 }

@@ -1,21 +1,68 @@
 #pragma once
 
+#include "print/druckflaeche.h"
+#include "print/drucklayout.h"
 #include "ui/formular.h"
+
+#include <functional>
+#include <memory>
 
 struct Sitzung;
 class ListBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class RadioGruppe;
+class RadioKnopf;
+class UpDown;
 
-// "Daten ausdrucken": print options of the two-unit sheet's lists.
+// "Daten ausdrucken": print options of the two-unit sheet's lists, and the print job.
 class TForm4 : public Formular {
     Q_OBJECT
 public:
+    // Gives the printer for one opening of the window.
+    using Druckerquelle = std::function<std::shared_ptr<Druckflaeche>()>;
+
     explicit TForm4(Sitzung& sitzung, QWidget* parent = nullptr);
 
     // The sheet's two result lists, read by position.
     void setzeListen(const ListBox* liste1, const ListBox* liste2);
+    // The system's printer unless set.
+    void setzeDruckerquelle(Druckerquelle quelle);
+
+    const Drucklayout& layout() const { return m_layout; }
+
+protected:
+    void aktivierung() override; // Init_Form4
 
 private:
+    void Akt_DrAnz();
+    void UpDown1Click();
+    void RB_Click();
+    void DatenCheck();
+    void DruckeDaten();
+    Druckflaeche& drucker();
+    int listenZeilen() const;
+
     Sitzung& m_sitzung;
     const ListBox* m_liste1 = nullptr;
     const ListBox* m_liste2 = nullptr;
+    Druckerquelle m_quelle;
+    std::shared_ptr<Druckflaeche> m_drucker;
+    Drucklayout m_layout;
+
+    RadioGruppe* m_rg1;
+    RadioGruppe* m_rg2;
+    QComboBox* m_cb1;
+    QLabel* m_image1;
+    RadioKnopf* m_rb1;
+    RadioKnopf* m_rb2;
+    QGroupBox* m_gb3;
+    QLabel* m_label1;
+    UpDown* m_upDown1;
+    QLabel* m_label2;
+    QLabel* m_label3;
+    QAbstractButton* m_button1;
+    QProgressBar* m_prozent1;
 };

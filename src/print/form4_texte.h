@@ -1,0 +1,26 @@
+#pragma once
+
+// The captions of the print options window.
+namespace form4_texte {
+
+inline constexpr const char* Titel = "Daten ausdrucken";
+inline constexpr const char* Datenstamm = " Welcher Datenstamm ? ";
+inline constexpr const char* AktuelleDaten = "Aktuelle Daten der Liste";
+inline constexpr const char* Normliste = "Normliste";
+inline constexpr const char* Sortierung = " Sortierung ... ";
+inline constexpr const char* NachEinheit1 = "... nach Einheit 1";
+inline constexpr const char* NachEinheit2 = "... nach Einheit 2";
+inline constexpr const char* Nach = "... nach ";
+inline constexpr const char* Schrifthoehe = " Schrifthöhe ? ";
+inline constexpr const char* PapierFormat = " Papier-Format ";
+inline constexpr const char* Hochformat = "Hochfoamat";
+inline constexpr const char* Querformat = "Querformat";
+inline constexpr const char* Normlistenausdruck = " Normlistenausdruck ";
+inline constexpr const char* WievieleSeiten = "Wieviele Seiten ?";
+inline constexpr const char* Label2Entwurf = "10  => 5.678 Datensätze";
+inline constexpr const char* SeitenInfo = " Seiten-Info ";
+inline constexpr const char* Drucken = "&Drucken";
+inline constexpr const char* Abbruch = "&Abbruch";
+inline constexpr const char* Papier = "A";
+
+} // namespace form4_texte

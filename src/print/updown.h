@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+// An up-down control without a buddy field: two arrow buttons that step a position within
+// a range, without wrapping. `klick` runs after each step the user makes.
+class UpDown : public QWidget {
+    Q_OBJECT
+public:
+    UpDown(QWidget* parent, int minimum, int maximum);
+
+    int position() const { return m_position; }
+    void setzePosition(int position);
+
+    QToolButton* hoch() const { return m_hoch; }
+    QToolButton* runter() const { return m_runter; }
+
+signals:
+    void klick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void schritt(int delta);
+
+    int m_minimum;
+    int m_maximum;
+    int m_position;
+    QToolButton* m_hoch;
+    QToolButton* m_runter;
+};
