@@ -1,0 +1,15 @@
+#!/bin/sh
+# Builds the benchmarks (release) and runs them all, offscreen, five repetitions each;
+# the figures in the README are the medians. Pass a filter to run some: sh scripts/bench.sh Normliste
+set -eu
+cd "$(dirname "$0")/.."
+sh scripts/pakete.sh
+export QT_QPA_PLATFORM=offscreen
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DWANDLEX_BENCH=ON -DWANDLEX_TESTS=OFF
+cmake --build build/bench -j"$(nproc)"
+for programm in build/bench/bench/*/bench_*; do
+    [ -x "$programm" ] || continue
+    echo "== $programm"
+    "$programm" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+        --benchmark_filter="${1:-.}"
+done
