@@ -22,17 +22,18 @@ std::shared_ptr<QtDrucker> QtDrucker::systemdrucker() {
                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), {}));
 }
 
-std::shared_ptr<QtDrucker> QtDrucker::pdf(const QString& datei) {
+std::shared_ptr<QtDrucker> QtDrucker::pdf(const QString& datei, int dpi) {
     return std::shared_ptr<QtDrucker>(
-        new QtDrucker(std::make_unique<QPrinter>(QPrinter::HighResolution), true, {}, datei));
+        new QtDrucker(std::make_unique<QPrinter>(QPrinter::HighResolution), true, {}, datei, dpi));
 }
 
-QtDrucker::QtDrucker(std::unique_ptr<QPrinter> drucker, bool pdf, QString ordner, QString datei)
+QtDrucker::QtDrucker(std::unique_ptr<QPrinter> drucker, bool pdf, QString ordner, QString datei,
+                     int dpi)
     : m_drucker(std::move(drucker)), m_pdf(pdf), m_ordner(std::move(ordner)),
       m_datei(std::move(datei)) {
     if (m_pdf) {
         m_drucker->setOutputFormat(QPrinter::PdfFormat);
-        m_drucker->setResolution(Einheiten);
+        m_drucker->setResolution(dpi);
         m_drucker->setPageSize(QPageSize(QPageSize::A4));
         m_drucker->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
     }
@@ -85,7 +86,9 @@ bool QtDrucker::beginne() {
     // Texts paint their own white background; lines are one unit wide.
     m_maler->setBackgroundMode(Qt::OpaqueMode);
     m_maler->setBackground(Qt::white);
-    m_maler->setPen(QPen(Qt::black, faktor()));
+    // Everything is laid out in units of 1/300 inch; the device scales it to its pixels.
+    m_maler->scale(faktor(), faktor());
+    m_maler->setPen(QPen(Qt::black, 1));
     m_maler->setFont(m_schrift);
     return true;
 }
@@ -125,36 +128,36 @@ void QtDrucker::baueSchrift() {
         m_schrift.setStyleHint(QFont::Serif);
     else
         m_schrift.setStyleHint(QFont::SansSerif);
-    m_schrift.setPointSize(m_groesse > 0 ? m_groesse : 1);
+    // Sized in units, not points, so that every printer measures the same widths.
+    m_schrift.setPixelSize(qMax(1, qRound((m_groesse > 0 ? m_groesse : 1) * Einheiten / 72.0)));
+    m_schrift.setHintingPreference(QFont::PreferNoHinting);
     m_schrift.setBold(m_stil.fett);
     m_schrift.setUnderline(m_stil.unterstrichen);
-    m_oberkante = QFontMetricsF(m_schrift, m_drucker.get()).ascent();
+    m_oberkante = QFontMetricsF(m_schrift).ascent();
     if (m_maler)
         m_maler->setFont(m_schrift);
 }
 
 int QtDrucker::textBreite(const std::string& text) {
-    return qRound(QFontMetricsF(m_schrift, m_drucker.get()).horizontalAdvance(texte::q(text)) /
-                  faktor());
+    return qRound(QFontMetricsF(m_schrift).horizontalAdvance(texte::q(text)));
 }
 
 int QtDrucker::textHoehe(const std::string&) {
-    return qRound(QFontMetricsF(m_schrift, m_drucker.get()).height() / faktor());
+    return qRound(QFontMetricsF(m_schrift).height());
 }
 
 void QtDrucker::textAus(int x, int y, const std::string& text) {
     if (!m_maler)
         return;
-    const double f = faktor();
-    m_maler->drawText(QPointF(x * f, y * f + m_oberkante), texte::q(text));
+    m_maler->drawText(QPointF(x, y + m_oberkante), texte::q(text));
 }
 
 void QtDrucker::bewegeZu(int x, int y) {
-    m_stift = QPointF(x, y) * faktor();
+    m_stift = QPointF(x, y);
 }
 
 void QtDrucker::linieZu(int x, int y) {
-    const QPointF ziel = QPointF(x, y) * faktor();
+    const QPointF ziel(x, y);
     if (m_maler)
         m_maler->drawLine(m_stift, ziel);
     m_stift = ziel;

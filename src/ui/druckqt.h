@@ -17,8 +17,8 @@ public:
     // The system's default printer; with none installed, a PDF in the user's documents
     // folder, named after the document title, never over an existing file.
     static std::shared_ptr<QtDrucker> systemdrucker();
-    // A PDF into this file (A4).
-    static std::shared_ptr<QtDrucker> pdf(const QString& datei);
+    // A PDF into this file (A4), drawn at the given device resolution.
+    static std::shared_ptr<QtDrucker> pdf(const QString& datei, int dpi = Einheiten);
 
     ~QtDrucker() override;
 
@@ -46,7 +46,8 @@ public:
     static constexpr int Einheiten = 300; // device units per inch
 
 private:
-    QtDrucker(std::unique_ptr<QPrinter> drucker, bool pdf, QString ordner, QString datei);
+    QtDrucker(std::unique_ptr<QPrinter> drucker, bool pdf, QString ordner, QString datei,
+              int dpi = Einheiten);
     void baueSchrift();
     double faktor() const;
 
@@ -60,6 +61,6 @@ private:
     int m_groesse = 10;
     Schriftstil m_stil;
     QFont m_schrift;
-    double m_oberkante = 0; // ascent of the font in device pixels
+    double m_oberkante = 0; // ascent of the font in units
     QPointF m_stift;
 };
