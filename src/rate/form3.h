@@ -1,19 +1,11 @@
 #pragma once
 
-#include "common/text.h"
+#include "rate/entwurf.h"
 #include "ui/formular.h"
 
-#include <cstdint>
-
-// The rate dialog's working copy of the data sheet.
-struct TEntwurf {
-    long double Kurs = 0.0L;
-    std::int32_t Nachkomma = 0;
-    Kurztext<20> Name1;
-    Kurztext<10> Kurz1;
-    Kurztext<20> Name2;
-    Kurztext<10> Kurz2;
-};
+class Eingabe;
+class QGroupBox;
+class QLabel;
 
 // "Kursanpassung": rate, decimals and unit names of a data sheet, on a working copy.
 class TForm3 : public Formular {
@@ -24,4 +16,31 @@ public:
     TEntwurf Entwurf;
     // Before showing: true asks for rate and decimals only. After closing: true = accepted.
     bool Uebernahme = false;
+
+protected:
+    void aktivierung() override { Init_Form3(); }
+    bool darfSchliessen() override;
+
+private:
+    void Init_Form3();
+    void ZeigeEntwurf();
+    entwurf::Pruefung PruefeEntwurf();
+    void ExitEdit(Eingabe* sender, QWidget* naechster);
+    void BtnClick(QObject* sender);
+    void zeigeInfo();
+    void zeigeFehler(const entwurf::Pruefung& pruefung);
+
+    QAbstractButton* m_bitBtn1;
+    QAbstractButton* m_bitBtn2;
+    QGroupBox* m_groupBox2;
+    QGroupBox* m_groupBox3;
+    QLabel* m_label1;
+    QLabel* m_label2;
+    QLabel* m_label4;
+    Eingabe* m_edit[6]; // Edit1 .. Edit6
+
+    bool m_richtetEin = false;
+    // The last check failed: "Fertig" takes no effect and the close box cancels.
+    bool m_fehlerGezeigt = false;
+    bool m_knopfSchliesst = false;
 };
