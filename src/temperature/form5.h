@@ -1,8 +1,18 @@
 #pragma once
 
+#include "temperature/temperatur.h"
 #include "ui/formular.h"
 
+#include <array>
+#include <cstdint>
+
 struct Sitzung;
+class Eingabe;
+class ListBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class RadioKnopf;
 
 // "Temperatur-Wandlex": Kelvin, Celsius and Fahrenheit in three parallel lists.
 class TForm5 : public Formular {
@@ -10,6 +20,59 @@ class TForm5 : public Formular {
 public:
     explicit TForm5(Sitzung& sitzung, QWidget* parent = nullptr);
 
+    // The current input (1..3 the fields, 4..6 the lists) and the current temperature.
+    std::int32_t fokus5() const { return m_fokus5; }
+    const temperatur::Werte& werte() const { return m_werte; }
+
+protected:
+    void aktivierung() override;
+
 private:
+    void Init_Form5();
+    void Edit_Ein(const QObject* sender);
+    void RBG1Click(const QObject* sender);
+    void Berechnen();
+    void Drucke();
+    void Button1Click();
+    void ListBoxClick(const ListBox* liste);
+    void DelDaten();
+    void RBG2Click(const QObject* sender);
+    void DelOk();
+    void BauNormList();
+
+    void ZeigeWerte(bool Anzeigen, bool Einfuegen);
+    void LeereListen();
+    void Freigabe(bool An);
+
+    void fuegeSatzEin();
+    void zeigeFehler(const std::string& text);
+    QWidget* fokusControl() const;
+    void setzeFokus(QWidget* ziel);
+
     Sitzung& m_sitzung;
+
+    std::int32_t m_fokus5 = temperatur::fokus::Edit2;
+    temperatur::Werte m_werte;
+    temperatur::Satz m_zeilen;
+    bool m_fahrenheitAn = true;
+
+    // Indexed by scale: Kelvin, Celsius, Fahrenheit.
+    std::array<Eingabe*, 3> m_edit{};
+    std::array<QLabel*, 3> m_feldLabel{};
+    std::array<QLabel*, 3> m_kopf{};
+    std::array<ListBox*, 3> m_liste{};
+    std::array<RadioKnopf*, 3> m_rb{};
+
+    QLabel* m_label4 = nullptr;
+    QAbstractButton* m_button1 = nullptr;
+    QAbstractButton* m_button2 = nullptr;
+    QAbstractButton* m_button3 = nullptr;
+    QAbstractButton* m_button4 = nullptr;
+    QAbstractButton* m_button5 = nullptr;
+    QAbstractButton* m_button6 = nullptr;
+    QProgressBar* m_prozent1 = nullptr;
+    QGroupBox* m_groupBox1 = nullptr;
+    RadioKnopf* m_rb4 = nullptr;
+    RadioKnopf* m_rb5 = nullptr;
+    RadioKnopf* m_rb6 = nullptr;
 };
