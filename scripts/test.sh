@@ -13,8 +13,10 @@ cmake --build build/test -j"$JOBS"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DWANDLEX_TESTS=ON -DWANDLEX_SANITIZE=ON
 cmake --build build/asan -j"$JOBS"
 
-# Qt's own libraries are not instrumented; their leaks at exit are not ours to report.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+# LeakSanitizer reports what the program leaves behind; system libraries that keep caches
+# until the process ends are listed in lsan.supp.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer =="
 ctest --test-dir build/asan --output-on-failure -j"$JOBS" --timeout 600
