@@ -1,0 +1,59 @@
+#include "print/druckjob.h"
+#include "print/drucklayout.h"
+#include "ui/druckqt.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+Druckquelle euroNormliste() {
+    Druckquelle q;
+    q.Typ = 11;
+    q.Datenblatt.Kurs = 1.95583L;
+    q.Datenblatt.Name1 = "€uro";
+    q.Datenblatt.Kurz1 = "€UR";
+    q.Datenblatt.Name2 = "Deutsche Mark";
+    q.Datenblatt.Kurz2 = "DM";
+    q.Nachkomma = 2;
+    q.normliste = true;
+    return q;
+}
+
+// A 10-page norm list at 10 pt, A4 upright, into a PDF on the real Qt printer.
+void BM_NormlisteZehnSeitenPdf(benchmark::State& state) {
+    QTemporaryDir ordner;
+    const Druckquelle quelle = euroNormliste();
+    std::int64_t saetze = 0;
+    for (auto _ : state) {
+        auto drucker = QtDrucker::pdf(ordner.filePath(QStringLiteral("liste.pdf")));
+        Drucklayout layout;
+        drucklayout::messeSeite(*drucker, Ausrichtung::Hochformat, 3, layout);
+        drucklayout::seitenInfo(layout, true, 10, 0);
+        saetze = layout.SatzAnzahl;
+        if (!druckjob::DruckeDaten(*drucker, layout, quelle))
+            state.SkipWithError("the PDF could not be written");
+    }
+    state.counters["Datensaetze"] = static_cast<double>(saetze);
+}
+BENCHMARK(BM_NormlisteZehnSeitenPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The page capacity as the options recompute it on every change, on the real printer.
+void BM_AktDrAnz(benchmark::State& state) {
+    QTemporaryDir ordner;
+    auto drucker = QtDrucker::pdf(ordner.filePath(QStringLiteral("liste.pdf")));
+    int wechsel = 0;
+    for (auto _ : state) {
+        Drucklayout layout;
+        const Ausrichtung a = (++wechsel % 2) ? Ausrichtung::Querformat : Ausrichtung::Hochformat;
+        drucklayout::messeSeite(*drucker, a, wechsel % 7, layout);
+        benchmark::DoNotOptimize(drucklayout::seitenLabel(1, layout.proSeite()));
+        benchmark::DoNotOptimize(drucklayout::seitenInfo(layout, false, 1, 250));
+    }
+}
+BENCHMARK(BM_AktDrAnz)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
