@@ -12,9 +12,11 @@
 #include "ui/meldung.h"
 #include "ui/radio.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QValidator>
+#include <algorithm>
 
 using temperatur::Skala;
 using texte::q;
@@ -296,13 +298,18 @@ void TForm5::LeereListen() {
 }
 
 void TForm5::Freigabe(bool An) {
-    for (QWidget* w : {m_button1, m_button2, m_button3, m_button4, m_button5})
-        w->setEnabled(An);
-    for (std::size_t i = 0; i < 3; ++i) {
-        m_edit[i]->setEnabled(An);
-        m_liste[i]->setEnabled(An);
-        m_rb[i]->setEnabled(An);
+    const std::array<QWidget*, 14> controls = {
+        m_button1, m_button2,  m_button3,  m_button4,  m_button5, m_edit[0], m_edit[1],
+        m_edit[2], m_liste[0], m_liste[1], m_liste[2], m_rb[0],   m_rb[1],   m_rb[2]};
+    // Qt hands the focus of a control that is disabled on along the tab chain, which would
+    // enter the next field and change the current input; the focus is taken away instead.
+    if (!An) {
+        QWidget* fokus = QApplication::focusWidget();
+        if (std::find(controls.begin(), controls.end(), fokus) != controls.end())
+            fokus->clearFocus();
     }
+    for (QWidget* w : controls)
+        w->setEnabled(An);
 }
 
 QWidget* TForm5::fokusControl() const {

@@ -334,4 +334,17 @@ INSTANTIATE_TEST_SUITE_P(
                                3}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(Listen, normlisteUeberDieTastaturBleibtBeiDerSkalaDesFeldes) {
+    oeffne(43); // input in the Kelvin field, the Celsius scale hidden
+    ASSERT_EQ(fokus(), edit(1));
+    // Alt+N presses the norm list button without taking the focus from the field; disabling
+    // the field must not pass the focus on into the next field.
+    QTest::keyClick(edit(1), Qt::Key_N, Qt::AltModifier);
+    // A shortcut presses its button with the short press animation.
+    QTest::qWaitFor([this] { return zeilen(1).size() > 1; }, 2000);
+    EXPECT_EQ(zeilen(1).size(), 501);
+    EXPECT_EQ(form5.fokus5(), 1);
+    EXPECT_EQ(fokus(), edit(1));
+}
+
 } // namespace
