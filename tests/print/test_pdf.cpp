@@ -1,6 +1,7 @@
 #include "app/sitzung.h"
 #include "common/signal.h"
 #include "common/zahlformat.h"
+#include "dokumentordner.h"
 #include "druckbeispiel.h"
 #include "print/druckjob.h"
 #include "print/drucklayout.h"
@@ -232,32 +233,18 @@ protected:
         PdfDruck::SetUp();
         if (!QPrinterInfo::defaultPrinter().isNull())
             GTEST_SKIP() << "a printer is installed";
-        dokumente = ordner.filePath(QStringLiteral("Dokumente"));
-        const QString konfig = ordner.filePath(QStringLiteral("konfig"));
-        QDir().mkpath(konfig);
-        QFile dirs(konfig + QStringLiteral("/user-dirs.dirs"));
-        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
-        dirs.write(QStringLiteral("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(dokumente).toUtf8());
-        dirs.close();
-        vorher = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", konfig.toUtf8());
-    }
-    void TearDown() override {
-        if (vorher.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", vorher);
+        dokumente = std::make_unique<Dokumentordner>();
     }
 
-    QString dokumente;
-    QByteArray vorher;
+    std::unique_ptr<Dokumentordner> dokumente;
 };
 
 TEST_F(OhneDrucker, schreibtPdfUndNenntDieDatei) {
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     toene.leeren();
     drucke();
-    const QString erste = dokumente + QStringLiteral("/Wandlex '€uro => Deutsche Mark'.pdf");
+    const QString erste =
+        dokumente->pfad() + QStringLiteral("/Wandlex '€uro => Deutsche Mark'.pdf");
     ASSERT_TRUE(QFileInfo::exists(erste));
     ASSERT_EQ(antworten.aufrufe().size(), 1u);
     EXPECT_EQ(antworten.aufrufe()[0].art, meldung::Art::Information);
@@ -272,7 +259,8 @@ TEST_F(OhneDrucker, schreibtPdfUndNenntDieDatei) {
     // A second job leaves the first file as it is.
     const auto groesse = QFileInfo(erste).size();
     drucke();
-    const QString zweite = dokumente + QStringLiteral("/Wandlex '€uro => Deutsche Mark' (2).pdf");
+    const QString zweite =
+        dokumente->pfad() + QStringLiteral("/Wandlex '€uro => Deutsche Mark' (2).pdf");
     EXPECT_TRUE(QFileInfo::exists(zweite));
     EXPECT_EQ(QFileInfo(erste).size(), groesse);
     ASSERT_EQ(antworten.aufrufe().size(), 2u);
