@@ -5,6 +5,7 @@
 #include "ui/texte.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -28,6 +29,14 @@ void richteEin(QApplication& app) {
             break;
         }
     }
+
+    // The dialog and list fonts of the designs, by their metric kin where they are missing.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Terminal"),
+                               {QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"),
+                                QStringLiteral("DejaVu Sans Mono")});
 
     ton::setzeErsatzton([] { QApplication::beep(); });
     app.setQuitOnLastWindowClosed(false);
