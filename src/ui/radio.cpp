@@ -23,7 +23,7 @@ RadioGruppe::RadioGruppe(QWidget* parent, const QString& titel)
 void RadioGruppe::setzeEintraege(const QStringList& eintraege) {
     leeren();
     for (const QString& text : eintraege) {
-        auto* knopf = new QRadioButton(text, this);
+        auto* knopf = new RadioKnopf(this, text);
         knopf->setObjectName(objectName() + QStringLiteral("_%1").arg(m_gruppe->buttons().size()));
         knopf->setAccessibleName(QString(text).remove(QLatin1Char('&')));
         m_gruppe->addButton(knopf, static_cast<int>(m_gruppe->buttons().size()));

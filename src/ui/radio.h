@@ -18,6 +18,10 @@ public:
 
 signals:
     void geklickt();
+
+protected:
+    // The whole control answers a click, not only its circle and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A radio group: items in order inside a group box; `geklickt` runs whenever the checked

@@ -45,6 +45,17 @@ TEST(RadioGruppe, indexAusDemProgrammIstEinKlick) {
     EXPECT_EQ(gruppe.eintrag(0)->objectName(), "Auswahl_1_0");
 }
 
+TEST(RadioGruppe, derGanzeEintragNimmtDenKlickAn) {
+    RadioGruppe gruppe(nullptr, "Art");
+    gruppe.resize(300, 100);
+    gruppe.setzeEintraege({"a", "b"});
+    gruppe.show();
+    QRadioButton* zweiter = gruppe.eintrag(1);
+    QTest::mouseClick(zweiter, Qt::LeftButton, {},
+                      QPoint(zweiter->width() - 3, zweiter->height() / 2));
+    EXPECT_EQ(gruppe.index(), 1);
+}
+
 class EingabeFokus : public ::testing::Test {
 protected:
     void SetUp() override {
