@@ -6,6 +6,7 @@
 #include "rate/form3.h"
 #include "sheet/blatt_texte.h"
 #include "sheet/katalog.h"
+#include "sheet/prozentanzeige.h"
 #include "sheet/umrechnung.h"
 #include "ui/bau.h"
 #include "ui/eingabe.h"
@@ -15,7 +16,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QProgressBar>
+#include <vector>
 
 namespace {
 namespace t = blatt_texte;
@@ -86,7 +87,7 @@ void TForm2::baueFenster() {
         bau::knopf(this, "Button4", {32, 424, 217, 25}, q(t::Normliste), q(t::NormlisteHinweis));
     m_button1 = bau::knopf(this, "Button1", {288, 424, 100, 25}, q(t::Schliessen),
                            q(t::SchliessenHinweis), QStyle::SP_DialogCloseButton);
-    m_prozent1 = bau::control<QProgressBar>(this, "Prozent1", {32, 456, 217, 17});
+    m_prozent1 = bau::control<Prozentanzeige>(this, "Prozent1", {32, 456, 217, 17});
     m_prozent1->setRange(0, umrechnung::NormlisteGroesse);
     m_prozent1->hide();
 
@@ -415,18 +416,15 @@ void TForm2::Button1Click() {
     close();
 }
 
-void TForm2::setzeFortschritt(int position) {
-    const auto prozent = [](int wert) { return wert * 100 / umrechnung::NormlisteGroesse; };
-    const bool neu = prozent(position) != prozent(m_prozent1->value());
-    // The gauge repaints when its percentage changes, not at every step.
-    m_prozent1->setUpdatesEnabled(false);
-    m_prozent1->setValue(position);
-    m_prozent1->setUpdatesEnabled(true);
-    if (neu)
-        m_prozent1->repaint();
-}
-
 void TForm2::BauNormList() {
+    // The list is built in one go; while it fills, only the gauge repaints.
+    std::vector<QWidget*> angehalten;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != m_prozent1 && w->updatesEnabled()) {
+            w->setUpdatesEnabled(false);
+            angehalten.push_back(w);
+        }
+    }
     Freigabe(false);
     m_listBox1->leeren();
     m_listBox2->leeren();
@@ -436,19 +434,16 @@ void TForm2::BauNormList() {
     m_prozent1->repaint();
     const bool basisEinheit1 = fokus2::istEinheit1(m_sitzung.Fokus2);
     const long double kurs = m_sitzung.Datenblatt.Kurs;
-    // The lists are drawn once at the end; while they fill only the gauge repaints.
-    m_listBox1->setUpdatesEnabled(false);
-    m_listBox2->setUpdatesEnabled(false);
     for (int n = umrechnung::NormlisteGroesse; n >= 1; --n) {
-        setzeFortschritt(umrechnung::NormlisteGroesse - n);
+        m_prozent1->setzePosition(umrechnung::NormlisteGroesse - n);
         const umrechnung::Satz satz = umrechnung::normsatz(n, basisEinheit1, kurs);
         Wert1 = satz.wert1;
         Wert2 = satz.wert2;
         ZeigeWerte(false, true);
     }
-    m_listBox1->setUpdatesEnabled(true);
-    m_listBox2->setUpdatesEnabled(true);
     m_prozent1->hide();
+    for (QWidget* w : angehalten)
+        w->setUpdatesEnabled(true);
     Freigabe(true);
     ZeigeWerte(true, false);
     (basisEinheit1 ? m_radioButton1 : m_radioButton2)->setzeGewaehlt();

@@ -12,7 +12,7 @@ class Eingabe;
 class ListBox;
 class QGroupBox;
 class QLabel;
-class QProgressBar;
+class Prozentanzeige;
 class RadioKnopf;
 class TForm3;
 class TForm4;
@@ -63,7 +63,6 @@ private:
     std::pair<int, int> bereich(const QString& zeile1) const;
     int findeSatz() const;
     void fuegeSatzEin();
-    void setzeFortschritt(int position);
 
     Sitzung& m_sitzung;
     TForm3* m_form3 = nullptr;
@@ -94,5 +93,5 @@ private:
     RadioKnopf* m_radioButton4;
     RadioKnopf* m_radioButton5;
     QGroupBox* m_groupBox1;
-    QProgressBar* m_prozent1;
+    Prozentanzeige* m_prozent1;
 };

@@ -8,13 +8,13 @@ namespace {
 using enum KursDialog;
 
 constexpr std::array<Zeile, 13> Zeilen = {{
-    {11, "'DM <-> €uro' Wandlex", 1.95583L, "Betrag in ", "€uro", "€UR", "Deutsche Mark", "DM",
-     2, 1, Keiner},
-    {12, "'DM <-> Dollar' Wandlex", 0.0L, "Betrag in ", "US-Dollar", "$", "Deutsche Mark", "DM",
-     2, 2, NurKurs},
+    {11, "'DM <-> €uro' Wandlex", 1.95583L, "Betrag in ", "€uro", "€UR", "Deutsche Mark", "DM", 2,
+     1, Keiner},
+    {12, "'DM <-> Dollar' Wandlex", 0.0L, "Betrag in ", "US-Dollar", "$", "Deutsche Mark", "DM", 2,
+     2, NurKurs},
     {13, "Freie Kurswandlex", 0.0L, "Betrag in ", "", "", "", "", 3, 1, MitNamen},
-    {21, "'KM <-> Seemeilen' Wandlex", 1.852L, "Entfernung in ", "Seemeilen", "Meilen",
-     "Kilometer", "KM", 3, 2, Keiner},
+    {21, "'KM <-> Seemeilen' Wandlex", 1.852L, "Entfernung in ", "Seemeilen", "Meilen", "Kilometer",
+     "KM", 3, 2, Keiner},
     {22, "'KM <-> US-Landmeilen' Wandlex", 1.6093L, "Entfernung in ", "US-Landmeile", "Meilen",
      "Kilometer", "KM", 4, 2, Keiner},
     {23, "'cm <-> Zoll' Wandlex", 2.54L, "Länge in ", "Zoll", "\"", "Zentimeter", "cm", 2, 2,
@@ -28,10 +28,10 @@ constexpr std::array<Zeile, 13> Zeilen = {{
      "Kilometer pro Stunde", "km/h", 4, 2, Keiner},
     {34, "Freie Geschwindigkeitswandlex", 0.0L, "Geschwindigkeit in ", "", "", "", "", 4, 1,
      MitNamen},
-    {51, "'KW <-> PS' Wandlex", 1.36L, "Leistung in ", "KiloWatt", "KW", "Pferdestärken", "PS",
-     2, 1, Keiner},
-    {52, "'RT <-> m³' Wandlex", 2.8316L, "Raummaß in ", "Registertonnen", "RT", "Kubikmeter",
-     "m³", 4, 1, Keiner},
+    {51, "'KW <-> PS' Wandlex", 1.36L, "Leistung in ", "KiloWatt", "KW", "Pferdestärken", "PS", 2,
+     1, Keiner},
+    {52, "'RT <-> m³' Wandlex", 2.8316L, "Raummaß in ", "Registertonnen", "RT", "Kubikmeter", "m³",
+     4, 1, Keiner},
 }};
 
 } // namespace

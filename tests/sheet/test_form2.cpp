@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QProgressBar>
+#include <map>
 
 namespace {
 
@@ -265,6 +266,29 @@ TEST_F(Blatt, normlisteAufEinheit1) {
         const long double w2 = ZahlAusText(texte::utf8(liste(2)->zeile(i).trimmed()), g, z, n);
         ASSERT_NEAR(static_cast<double>(w2), static_cast<double>((i + 1) * 1.95583L), 0.0050001);
     }
+}
+
+// While the list fills, the gauge repaints once per percent, and nothing else of the lists.
+TEST_F(Blatt, normlisteZeichnetNurDieProzentanzeige) {
+    oeffne(11);
+    struct Zaehler : QObject {
+        std::map<QObject*, int> bilder;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                ++bilder[o];
+            return false;
+        }
+    } zaehler;
+    QWidget* prozent = w("Prozent1");
+    prozent->installEventFilter(&zaehler);
+    liste(1)->viewport()->installEventFilter(&zaehler);
+    liste(2)->viewport()->installEventFilter(&zaehler);
+    knopf("Button4")->click(); // runs to its end without the event loop
+    EXPECT_EQ(zaehler.bilder[prozent], 100);
+    EXPECT_EQ(zaehler.bilder[liste(1)->viewport()], 0);
+    EXPECT_EQ(zaehler.bilder[liste(2)->viewport()], 0);
+    fenstertest::verarbeite();
+    EXPECT_FALSE(prozent->isVisible());
 }
 
 TEST_F(Blatt, normlisteAufEinheit2NachEintrittInsFeld) {

@@ -1,0 +1,65 @@
+// The two-unit sheet on its real widgets, offscreen: the 500-record norm list, and one
+// computation with 500 records in the lists.
+#include "app/programm.h"
+#include "sheet/form2.h"
+#include "ui/eingabe.h"
+#include "ui/listbox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Blatt {
+    Blatt() {
+        programm.sitzung.Typ = 11;
+        form2.oeffneModal();
+        QApplication::processEvents();
+    }
+    ~Blatt() { form2.close(); }
+    template <typename T = QAbstractButton> T* w(const char* name) {
+        return form2.findChild<T*>(QString::fromLatin1(name));
+    }
+    Programm programm;
+    TForm2& form2 = programm.form2();
+};
+
+void BM_Normliste(benchmark::State& state) {
+    Blatt blatt;
+    QAbstractButton* normliste = blatt.w("Button4");
+    for (auto _ : state) {
+        normliste->click();
+        if (blatt.form2.ListBox1()->anzahl() != 500)
+            state.SkipWithError("norm list incomplete");
+    }
+}
+BENCHMARK(BM_Normliste)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly();
+
+void BM_BerechnenBei500(benchmark::State& state) {
+    Blatt blatt;
+    blatt.w("Button4")->click();
+    auto* edit1 = blatt.w<Eingabe>("Edit1");
+    QAbstractButton* berechnen = blatt.w("Button2");
+    QAbstractButton* loeschen = blatt.w("Button5");
+    QAbstractButton* ok = blatt.w("Button7");
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit1->setFocus();
+        edit1->setText(QStringLiteral("1234,5"));
+        state.ResumeTiming();
+        berechnen->click(); // a new record among 500
+        state.PauseTiming();
+        if (blatt.form2.ListBox1()->anzahl() != 501)
+            state.SkipWithError("record not added");
+        loeschen->click(); // the current record goes again
+        ok->click();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BerechnenBei500)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly();
+
+} // namespace
