@@ -315,6 +315,8 @@ TEST_F(Blatt, normlisteMitZuLangenWertenLaesstSieAus) {
     kursEingabe({"Tonne", "t", "Gramm", "g", "0,0000001", "7"});
     oeffne(13);
     ASSERT_EQ(s.Datenblatt.Kurs, 0.0000001L);
+    EXPECT_EQ(label("Label1"), "1 Tonne = 1E-7 Gramm"); // never "0"
+    EXPECT_EQ(label("Label2"), "1 Gramm = 10000000 Tonne");
     edit(2)->setFocus(Qt::TabFocusReason);
     knopf("Button4")->click();
     fenstertest::verarbeite();
