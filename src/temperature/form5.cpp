@@ -14,7 +14,10 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QPainter>
 #include <QProgressBar>
+#include <QProxyStyle>
+#include <QStyleOptionProgressBar>
 #include <QValidator>
 #include <algorithm>
 
@@ -36,6 +39,41 @@ public:
 
 private:
     int m_zeichen;
+};
+
+// The progress gauge's look: a flat bar with the percentage over it. A norm list fills
+// without returning to the event loop, so each step that changes the picture is repainted at
+// once; the gauge repaints when its percentage changes rather than for every pixel of the bar,
+// and the flat picture costs a fraction of the style's shaded one.
+class Gaugestil : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metrik, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metrik == PM_ProgressBarChunkWidth)
+            return 1 << 20; // wider than any bar: the pixel test never asks for a repaint
+        return QProxyStyle::pixelMetric(metrik, option, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* maler,
+                     const QWidget* widget) const override {
+        const auto* balken = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
+        if (element != CE_ProgressBar || !balken) {
+            QProxyStyle::drawControl(element, option, maler, widget);
+            return;
+        }
+        const QRect innen = balken->rect.adjusted(1, 1, -1, -1);
+        maler->fillRect(balken->rect, balken->palette.color(QPalette::Dark));
+        maler->fillRect(innen, balken->palette.color(QPalette::Base));
+        const qint64 spanne = qint64(balken->maximum) - balken->minimum;
+        if (spanne > 0) {
+            const qint64 schritt = qint64(balken->progress) - balken->minimum;
+            const auto breite = static_cast<int>(innen.width() * schritt / spanne);
+            maler->fillRect(QRect(innen.topLeft(), QSize(breite, innen.height())),
+                            balken->palette.color(QPalette::Highlight));
+        }
+        maler->setPen(balken->palette.color(QPalette::Text));
+        maler->drawText(innen, Qt::AlignCenter, balken->text);
+    }
 };
 
 std::size_t nr(Skala s) {
@@ -90,6 +128,9 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
         bau::knopf(this, "Button5", {60, 384, 194, 25}, q(t::Normliste), q(t::NormlisteHinweis));
 
     m_prozent1 = bau::control<QProgressBar>(this, "Prozent1", {60, 412, 194, 15});
+    auto* gaugestil = new Gaugestil;
+    gaugestil->setParent(m_prozent1);
+    m_prozent1->setStyle(gaugestil);
     m_prozent1->setRange(0, 500);
     m_prozent1->setVisible(false);
 
@@ -276,14 +317,29 @@ void TForm5::fuegeSatzEin() {
     const QString k = q(m_zeilen.K.str());
     const QString c = q(m_zeilen.C.str());
     const QString f = q(m_zeilen.F.str());
-    for (int i = 0; i < m_liste[0]->anzahl(); ++i) {
-        if (m_liste[0]->item(i)->text() == k && m_liste[1]->item(i)->text() == c &&
-            m_liste[2]->item(i)->text() == f)
+    for (qsizetype i = 0; i < m_kelvinZeilen.size(); ++i) {
+        if (m_kelvinZeilen.at(i) == k && m_liste[1]->zeile(int(i)) == c &&
+            m_liste[2]->zeile(int(i)) == f)
             return;
     }
     const int p = m_liste[0]->hinzufuegen(k);
     m_liste[1]->einfuegen(p, c);
     m_liste[2]->einfuegen(p, f);
+    m_kelvinZeilen.insert(p, k);
+}
+
+void TForm5::leereZeilen() {
+    for (ListBox* liste : m_liste)
+        liste->leeren();
+    m_kelvinZeilen.clear();
+}
+
+void TForm5::entferneAuswahl() {
+    const int zeile = m_liste[0]->auswahl();
+    for (ListBox* liste : m_liste)
+        liste->entferne(liste->auswahl());
+    if (zeile >= 0 && zeile < m_kelvinZeilen.size())
+        m_kelvinZeilen.removeAt(zeile);
 }
 
 void TForm5::zeigeFehler(const std::string& text) {
@@ -292,8 +348,7 @@ void TForm5::zeigeFehler(const std::string& text) {
 }
 
 void TForm5::LeereListen() {
-    for (ListBox* liste : m_liste)
-        liste->leeren();
+    leereZeilen();
     m_button4->setEnabled(false);
 }
 
@@ -371,13 +426,11 @@ void TForm5::DelOk() {
     m_groupBox1->setVisible(false);
     Freigabe(true);
     if (m_rb4->isChecked()) {
-        for (ListBox* liste : m_liste)
-            liste->entferne(liste->auswahl());
+        entferneAuswahl();
         ZeigeWerte(true, false);
     }
     if (m_rb5->isChecked()) {
-        for (ListBox* liste : m_liste)
-            liste->leeren();
+        leereZeilen();
         ZeigeWerte(true, false);
     }
     setzeFokus(fokusControl());
@@ -385,8 +438,7 @@ void TForm5::DelOk() {
 
 void TForm5::BauNormList() {
     Freigabe(false);
-    for (ListBox* liste : m_liste)
-        liste->leeren();
+    leereZeilen();
     const Skala skala = fokus::skala(m_fokus5);
     const int n = temperatur::normSchritte(skala);
     m_prozent1->setVisible(true);

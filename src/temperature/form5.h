@@ -3,6 +3,7 @@
 #include "temperature/temperatur.h"
 #include "ui/formular.h"
 
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -45,6 +46,8 @@ private:
     void Freigabe(bool An);
 
     void fuegeSatzEin();
+    void leereZeilen();
+    void entferneAuswahl();
     void zeigeFehler(const std::string& text);
     QWidget* fokusControl() const;
     void setzeFokus(QWidget* ziel);
@@ -55,6 +58,8 @@ private:
     temperatur::Werte m_werte;
     temperatur::Satz m_zeilen;
     bool m_fahrenheitAn = true;
+    // The Kelvin rows as ListBox1 holds them, read by the duplicate check of every record.
+    QStringList m_kelvinZeilen;
 
     // Indexed by scale: Kelvin, Celsius, Fahrenheit.
     std::array<Eingabe*, 3> m_edit{};

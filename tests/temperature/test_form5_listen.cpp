@@ -172,6 +172,18 @@ INSTANTIATE_TEST_SUITE_P(Wahl, Loeschen,
                                            LoeschFall{"abbrechen", "RB6", 3, 0, true}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(Listen, geloeschterSatzKannWiederEingefuegtWerden) {
+    oeffneMitDreiSaetzen();
+    waehleUndOk("RB4"); // the selected 293,15 K
+    berechne(2, "20");
+    EXPECT_EQ(zeilen(1), (QStringList{z10("273,15"), z10("293,15"), z10("373,15")}));
+    EXPECT_EQ(zeilen(3), (QStringList{z10("32,00"), z10("68,00"), z10("212,00")}));
+    waehleUndOk("RB5");
+    berechne(2, "0");
+    EXPECT_EQ(zeilen(1), QStringList{z10("273,15")});
+    EXPECT_EQ(auswahl(), (std::array<int, 3>{0, 0, 0}));
+}
+
 TEST_F(Listen, ohneAuswahlLoeschtNichts) {
     oeffneMitDreiSaetzen();
     waehleUndOk("RB4");
@@ -341,7 +353,7 @@ TEST_F(Listen, normlisteUeberDieTastaturBleibtBeiDerSkalaDesFeldes) {
     // the field must not pass the focus on into the next field.
     QTest::keyClick(edit(1), Qt::Key_N, Qt::AltModifier);
     // A shortcut presses its button with the short press animation.
-    QTest::qWaitFor([this] { return zeilen(1).size() > 1; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return zeilen(1).size() > 1; }, 2000));
     EXPECT_EQ(zeilen(1).size(), 501);
     EXPECT_EQ(form5.fokus5(), 1);
     EXPECT_EQ(fokus(), edit(1));
