@@ -50,6 +50,7 @@ void Formular::setzeClientGroesse(int breite, int hoehe) {
 }
 
 void Formular::aktiviere() {
+    m_aktivierungGeplant = false;
     aktivierung();
     emit aktiviert();
 }
@@ -94,6 +95,7 @@ void Formular::showEvent(QShowEvent* event) {
     }
     if (m_aktivierungFaellig) {
         m_aktivierungFaellig = false;
+        m_aktivierungGeplant = true;
         QMetaObject::invokeMethod(this, &Formular::aktiviere, Qt::QueuedConnection);
     }
 }

@@ -23,6 +23,8 @@ public:
     void setzeStandardKnopf(QAbstractButton* knopf);
     void setzeAbbruchKnopf(QAbstractButton* knopf);
     QAbstractButton* abbruchKnopf() const { return m_abbruch; }
+    // Shown by zeigeModal() but not yet activated (no input reaches it before).
+    bool aktivierungAusstehend() const { return m_aktivierungGeplant; }
 
     // Fixed client area, centred on the screen when shown.
     void setzeClientGroesse(int breite, int hoehe);
@@ -46,4 +48,5 @@ private:
     QList<QPointer<QAbstractButton>> m_standard;
     QPointer<QAbstractButton> m_abbruch;
     bool m_aktivierungFaellig = false;
+    bool m_aktivierungGeplant = false;
 };
