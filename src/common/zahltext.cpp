@@ -73,6 +73,20 @@ long double ZahlAusText(std::string_view text, bool& Gueltig, std::uint8_t& Zeic
     return wert;
 }
 
+Feldzahl ZahlAusFeld(std::string_view feldtext) {
+    const std::string gekappt = text::kappen(feldtext, MaxZeichen);
+    std::string_view rest = gekappt;
+    while (!rest.empty() && rest.front() == ' ')
+        rest.remove_prefix(1);
+    Feldzahl z;
+    z.wert = ZahlAusText(rest, z.gueltig, z.zeichen, z.nachkomma);
+    // No record of "-0,00" beside "0,00".
+    if (z.wert == 0.0L)
+        z.wert = 0.0L;
+    z.vorkomma = z.nachkomma > 0 ? int{z.zeichen} - int{z.nachkomma} - 1 : int{z.zeichen};
+    return z;
+}
+
 std::int32_t GanzzahlAusText(std::string_view text, std::uint8_t& Fehlercode) {
     bool gueltig = false;
     std::uint8_t zeichen = 0;

@@ -14,6 +14,17 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 long double ZahlAusText(std::string_view text, bool& Gueltig, std::uint8_t& Zeichenzahl,
                         std::uint8_t& Nachkommastellen);
 
+// A number typed into a field of a sheet: its first 128 characters, leading blanks skipped
+// (the sheets put right-aligned texts into their fields). "-0" is read as 0.
+struct Feldzahl {
+    long double wert = 0.0L;
+    bool gueltig = false;
+    std::uint8_t zeichen = 0;   // digits and decimal mark
+    std::uint8_t nachkomma = 0; // digits after the decimal mark
+    int vorkomma = 0;           // integer places; a trailing mark counts as one of them
+};
+Feldzahl ZahlAusFeld(std::string_view feldtext);
+
 // Whole numbers: Fehlercode 0 whole, 1 no number, 2 digits after the decimal mark.
 std::int32_t GanzzahlAusText(std::string_view text, std::uint8_t& Fehlercode);
 

@@ -25,28 +25,17 @@ bool passtInListe(std::string_view zeile) {
 }
 
 Eingabe liesEingabe(std::string_view text, std::int32_t nachkomma) {
-    const std::string gekappt = text::kappen(text, 128);
-    std::string_view t = gekappt;
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-
-    bool gueltig = false;
-    std::uint8_t zeichen = 0;
-    std::uint8_t nachkommastellen = 0;
+    const Feldzahl z = ZahlAusFeld(text);
     Eingabe e;
-    e.wert = ZahlAusText(t, gueltig, zeichen, nachkommastellen);
+    e.wert = z.wert;
     if (e.wert < 0.0L)
         e.fehler = Negativ;
-    if (!gueltig)
+    if (!z.gueltig)
         e.fehler = KeineZahl;
-    if (nachkommastellen > nachkomma)
+    if (z.nachkomma > nachkomma)
         e.fehler = ZuVieleNachkommastellen;
-    const int vorkomma = nachkommastellen > 0 ? zeichen - (nachkommastellen + 1) : zeichen;
-    if (vorkomma > maxVorkommastellen(nachkomma))
+    if (z.vorkomma > maxVorkommastellen(nachkomma))
         e.fehler = ZuVieleVorkommastellen;
-    // "-0" is 0: no record "-0,00" beside "0,00".
-    if (e.wert == 0.0L)
-        e.wert = 0.0L;
     return e;
 }
 

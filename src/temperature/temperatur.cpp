@@ -59,26 +59,16 @@ Satz satzAus(const Werte& werte) {
 }
 
 Eingabe liesEingabe(Skala skala, std::string_view feldtext) {
-    const std::string gekappt = text::kappen(feldtext, 128);
-    std::string_view rest = gekappt;
-    while (!rest.empty() && rest.front() == ' ')
-        rest.remove_prefix(1);
-
-    bool gueltig = false;
-    std::uint8_t zeichen = 0;
-    std::uint8_t nachkomma = 0;
+    const Feldzahl z = ZahlAusFeld(feldtext);
     Eingabe e;
-    e.wert = ZahlAusText(rest, gueltig, zeichen, nachkomma);
-
-    // A trailing decimal mark with no digits after it counts as an integer character.
-    const int vorkomma = nachkomma > 0 ? int{zeichen} - int{nachkomma} - 1 : int{zeichen};
+    e.wert = z.wert;
     if (skala == Skala::Kelvin && e.wert < 0.0L)
         e.art = Eingabeart::NegativesKelvin;
-    if (!gueltig)
+    if (!z.gueltig)
         e.art = Eingabeart::KeineZahl;
-    if (nachkomma > Nachkomma)
+    if (z.nachkomma > Nachkomma)
         e.art = Eingabeart::ZuVieleNachkommastellen;
-    if (vorkomma > MaxVorkomma)
+    if (z.vorkomma > MaxVorkomma)
         e.art = Eingabeart::ZuVieleVorkommastellen;
     return e;
 }

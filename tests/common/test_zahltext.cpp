@@ -100,6 +100,38 @@ TEST(ZahlAusText, ueberlebtBeliebigeBytes) {
     EXPECT_TRUE(klein > 0.99L && klein <= 1.0L);
 }
 
+struct FeldFall {
+    const char* name;
+    std::string text;
+    long double wert;
+    bool gueltig;
+    int nachkomma;
+    int vorkomma;
+};
+
+class ZahlAusFeldTabelle : public ::testing::TestWithParam<FeldFall> {};
+
+TEST_P(ZahlAusFeldTabelle, liestFeldtexte) {
+    const FeldFall& f = GetParam();
+    const Feldzahl z = ZahlAusFeld(f.text);
+    EXPECT_EQ(z.wert, f.wert);
+    EXPECT_FALSE(std::signbit(z.wert));
+    EXPECT_EQ(z.gueltig, f.gueltig);
+    EXPECT_EQ(z.nachkomma, f.nachkomma);
+    EXPECT_EQ(z.vorkomma, f.vorkomma);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, ZahlAusFeldTabelle,
+    ::testing::Values(
+        FeldFall{"rechtsbuendig", "         12,50", 12.5L, true, 2, 2},
+        FeldFall{"zeichenAmEndeZaehltAlsVorkomma", "5,", 5, true, 0, 2},
+        FeldFall{"minusNullIstNull", "-0,00", 0, true, 2, 1},
+        FeldFall{"blankDahinter", "5 ", 0, false, 0, 0},
+        FeldFall{"blanksVerdeckenDieZahl", std::string(128, ' ') + "5", 0, false, 0, 0},
+        FeldFall{"blanksLassenSieStehen", std::string(127, ' ') + "5", 5, true, 0, 1}),
+    [](const auto& info) { return info.param.name; });
+
 struct GanzFall {
     const char* name;
     const char* text;

@@ -131,6 +131,17 @@ TEST(Eingabe, nurDieErsten128ZeichenZaehlen) {
     EXPECT_EQ(e.wert, 5.0L);
 }
 
+TEST(Eingabe, minusNullGibtDenSatzVonNull) {
+    // Otherwise "-0" in a field would list "-0,00" beside "0,00".
+    for (const Skala skala : {Skala::Kelvin, Skala::Celsius, Skala::Fahrenheit}) {
+        const temperatur::Eingabe e = temperatur::liesEingabe(skala, "-0,00");
+        EXPECT_EQ(e.art, Eingabeart::Angenommen);
+        const temperatur::Satz satz = temperatur::satzAus(temperatur::umrechnen(skala, e.wert));
+        EXPECT_EQ(satz.K.str().find('-'), std::string::npos);
+        EXPECT_EQ(satz.C.str().find("-0,00"), std::string::npos);
+    }
+}
+
 TEST(Meldungen, eingabefehlerWortFuerWort) {
     EXPECT_EQ(temperatur::meldung(Eingabeart::Angenommen), "");
     EXPECT_EQ(temperatur::meldung(Eingabeart::KeineZahl),
