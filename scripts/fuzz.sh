@@ -9,5 +9,13 @@ CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build/fuzz --target fuzz_zahltext -j"$(nproc)"
 # The seeds stay as they are; what the fuzzer finds goes into a corpus of the build.
 mkdir -p build/fuzz/korpus
-./build/fuzz/fuzz/fuzz_zahltext -max_total_time="$SEKUNDEN" -max_len=512 -print_final_stats=1 \
-    build/fuzz/korpus fuzz/korpus
+# Its progress lines go to a log; a finding prints the end of it and fails.
+if ./build/fuzz/fuzz/fuzz_zahltext -max_total_time="$SEKUNDEN" -max_len=512 \
+    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/korpus fuzz/korpus \
+    > build/fuzz/fuzz.log 2>&1; then
+    tail -n 12 build/fuzz/fuzz.log
+else
+    tail -n 60 build/fuzz/fuzz.log
+    echo "The fuzzer found a fault; the input is in build/fuzz/."
+    exit 1
+fi
