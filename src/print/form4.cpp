@@ -14,13 +14,13 @@
 #include "ui/farben.h"
 #include "ui/listbox.h"
 #include "ui/meldung.h"
+#include "ui/prozentanzeige.h"
 #include "ui/radio.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
-#include <QProgressBar>
 
 using texte::q;
 namespace t = form4_texte;
@@ -72,9 +72,8 @@ TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
     setzeStandardKnopf(m_button1);
     setzeAbbruchKnopf(button2);
 
-    m_prozent1 = bau::control<QProgressBar>(this, "Prozent1", {240, 312, 265, 25});
-    m_prozent1->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: navy; }"));
-    m_prozent1->setAlignment(Qt::AlignCenter);
+    m_prozent1 = bau::control<Prozentanzeige>(this, "Prozent1", {240, 312, 265, 25});
+    m_prozent1->setzeBalkenfarbe(QColor(0, 0, 128)); // navy
     m_prozent1->hide();
 
     setTabOrder(button2, m_rg1);
@@ -224,7 +223,7 @@ void TForm4::DruckeDaten() {
     m_prozent1->show();
     Druckflaeche& d = drucker();
     const bool gedruckt = druckjob::DruckeDaten(
-        d, m_layout, quelle, [this](std::int32_t i) { m_prozent1->setValue(i); });
+        d, m_layout, quelle, [this](std::int32_t i) { m_prozent1->setzePosition(i); });
     m_prozent1->hide();
     if (!gedruckt) {
         Meldung = druck_texte::NichtGestartet;

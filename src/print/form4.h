@@ -12,7 +12,7 @@ class ListBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QProgressBar;
+class Prozentanzeige;
 class RadioGruppe;
 class RadioKnopf;
 class UpDown;
@@ -64,5 +64,5 @@ private:
     QLabel* m_label2;
     QLabel* m_label3;
     QAbstractButton* m_button1;
-    QProgressBar* m_prozent1;
+    Prozentanzeige* m_prozent1;
 };

@@ -6,12 +6,12 @@
 #include "rate/form3.h"
 #include "sheet/blatt_texte.h"
 #include "sheet/katalog.h"
-#include "sheet/prozentanzeige.h"
 #include "sheet/umrechnung.h"
 #include "ui/bau.h"
 #include "ui/eingabe.h"
 #include "ui/farben.h"
 #include "ui/listbox.h"
+#include "ui/prozentanzeige.h"
 #include "ui/radio.h"
 
 #include <QGroupBox>

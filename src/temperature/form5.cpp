@@ -10,14 +10,11 @@
 #include "ui/farben.h"
 #include "ui/listbox.h"
 #include "ui/meldung.h"
+#include "ui/prozentanzeige.h"
 #include "ui/radio.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QPainter>
-#include <QProgressBar>
-#include <QProxyStyle>
-#include <QStyleOptionProgressBar>
 #include <QValidator>
 #include <algorithm>
 
@@ -39,41 +36,6 @@ public:
 
 private:
     int m_zeichen;
-};
-
-// The progress gauge's look: a flat bar with the percentage over it. A norm list fills
-// without returning to the event loop, so each step that changes the picture is repainted at
-// once; the gauge repaints when its percentage changes rather than for every pixel of the bar,
-// and the flat picture costs a fraction of the style's shaded one.
-class Gaugestil : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metrik, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        if (metrik == PM_ProgressBarChunkWidth)
-            return 1 << 20; // wider than any bar: the pixel test never asks for a repaint
-        return QProxyStyle::pixelMetric(metrik, option, widget);
-    }
-
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* maler,
-                     const QWidget* widget) const override {
-        const auto* balken = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
-        if (element != CE_ProgressBar || !balken) {
-            QProxyStyle::drawControl(element, option, maler, widget);
-            return;
-        }
-        const QRect innen = balken->rect.adjusted(1, 1, -1, -1);
-        maler->fillRect(balken->rect, balken->palette.color(QPalette::Dark));
-        maler->fillRect(innen, balken->palette.color(QPalette::Base));
-        const qint64 spanne = qint64(balken->maximum) - balken->minimum;
-        if (spanne > 0) {
-            const qint64 schritt = qint64(balken->progress) - balken->minimum;
-            const auto breite = static_cast<int>(innen.width() * schritt / spanne);
-            maler->fillRect(QRect(innen.topLeft(), QSize(breite, innen.height())),
-                            balken->palette.color(QPalette::Highlight));
-        }
-        maler->setPen(balken->palette.color(QPalette::Text));
-        maler->drawText(innen, Qt::AlignCenter, balken->text);
-    }
 };
 
 std::size_t nr(Skala s) {
@@ -127,10 +89,7 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
     m_button5 =
         bau::knopf(this, "Button5", {60, 384, 194, 25}, q(t::Normliste), q(t::NormlisteHinweis));
 
-    m_prozent1 = bau::control<QProgressBar>(this, "Prozent1", {60, 412, 194, 15});
-    auto* gaugestil = new Gaugestil;
-    gaugestil->setParent(m_prozent1);
-    m_prozent1->setStyle(gaugestil);
+    m_prozent1 = bau::control<Prozentanzeige>(this, "Prozent1", {60, 412, 194, 15});
     m_prozent1->setRange(0, 500);
     m_prozent1->setVisible(false);
 
@@ -444,7 +403,7 @@ void TForm5::BauNormList() {
     m_prozent1->setVisible(true);
     m_prozent1->setMaximum(n);
     for (int i = 0; i <= n; ++i) {
-        m_prozent1->setValue(i);
+        m_prozent1->setzePosition(i);
         m_werte = temperatur::normSatz(skala, i);
         ZeigeWerte(false, true);
     }

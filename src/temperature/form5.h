@@ -12,7 +12,7 @@ class Eingabe;
 class ListBox;
 class QGroupBox;
 class QLabel;
-class QProgressBar;
+class Prozentanzeige;
 class RadioKnopf;
 
 // "Temperatur-Wandlex": Kelvin, Celsius and Fahrenheit in three parallel lists.
@@ -75,7 +75,7 @@ private:
     QAbstractButton* m_button4 = nullptr;
     QAbstractButton* m_button5 = nullptr;
     QAbstractButton* m_button6 = nullptr;
-    QProgressBar* m_prozent1 = nullptr;
+    Prozentanzeige* m_prozent1 = nullptr;
     QGroupBox* m_groupBox1 = nullptr;
     RadioKnopf* m_rb4 = nullptr;
     RadioKnopf* m_rb5 = nullptr;

@@ -1,4 +1,4 @@
-#include "sheet/prozentanzeige.h"
+#include "ui/prozentanzeige.h"
 
 #include <QPainter>
 
@@ -29,7 +29,7 @@ void Prozentanzeige::paintEvent(QPaintEvent*) {
     p.fillRect(innen, palette().color(QPalette::Base));
     const int breite = innen.width() * prozent() / 100;
     p.fillRect(QRect(innen.topLeft(), QSize(breite, innen.height())),
-               palette().color(QPalette::Highlight));
+               m_balken.isValid() ? m_balken : palette().color(QPalette::Highlight));
     p.setPen(palette().color(QPalette::Text));
     p.drawText(innen, Qt::AlignCenter, QStringLiteral("%1%").arg(prozent()));
 }

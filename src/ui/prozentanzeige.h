@@ -2,8 +2,8 @@
 
 #include <QProgressBar>
 
-// The norm list's gauge: a flat bar with the percentage done. It is drawn while the
-// window takes no input, so it repaints itself at once, and only when the percentage
+// A progress gauge: a flat bar with the percentage done. Long loops fill it without
+// returning to the event loop, so it repaints itself at once, and only when the percentage
 // it shows changes.
 class Prozentanzeige : public QProgressBar {
     Q_OBJECT
@@ -12,7 +12,11 @@ public:
 
     void setzePosition(int position);
     int prozent() const;
+    void setzeBalkenfarbe(const QColor& farbe) { m_balken = farbe; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_balken;
 };
