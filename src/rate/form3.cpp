@@ -15,7 +15,7 @@ using texte::q;
 
 Eingabe* feld(QWidget* eltern, const char* name, QRect platz, int laenge) {
     auto* e = bau::control<Eingabe>(eltern, name, platz);
-    e->setMaxLength(laenge);
+    e->setzeTippgrenze(laenge);
     return e;
 }
 } // namespace
@@ -75,12 +75,12 @@ TForm3::TForm3(QWidget* parent) : Formular(parent) {
 void TForm3::ZeigeEntwurf() {
     m_label1->setText(q("1 " + Entwurf.Name1.str() + " ="));
     m_label2->setText(q(Entwurf.Name2.str()));
-    m_edit[0]->setText(q(entwurf::kursText(Entwurf.Kurs)));
-    m_edit[1]->setText(q(zahlformat::ganz(Entwurf.Nachkomma)));
-    m_edit[2]->setText(q(Entwurf.Name1.str()));
-    m_edit[3]->setText(q(Entwurf.Kurz1.str()));
-    m_edit[4]->setText(q(Entwurf.Name2.str()));
-    m_edit[5]->setText(q(Entwurf.Kurz2.str()));
+    m_edit[0]->zeigeText(q(entwurf::kursText(Entwurf.Kurs)));
+    m_edit[1]->zeigeText(q(zahlformat::ganz(Entwurf.Nachkomma)));
+    m_edit[2]->zeigeText(q(Entwurf.Name1.str()));
+    m_edit[3]->zeigeText(q(Entwurf.Kurz1.str()));
+    m_edit[4]->zeigeText(q(Entwurf.Name2.str()));
+    m_edit[5]->zeigeText(q(Entwurf.Kurz2.str()));
 }
 
 void TForm3::Init_Form3() {

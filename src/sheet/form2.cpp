@@ -47,7 +47,7 @@ void TForm2::baueFenster() {
     m_label[3] = bau::label(this, "Label4", {144, 80, 249, 25});
     for (Eingabe* e : {m_edit1, m_edit2}) {
         setzeSchrift(e, "Courier New", 11);
-        e->setMaxLength(umrechnung::MaxStellen);
+        e->setzeTippgrenze(umrechnung::MaxStellen);
     }
     for (QLabel* l : {m_label[2], m_label[3]}) {
         setzeSchrift(l, "Arial", 11);
@@ -119,11 +119,6 @@ void TForm2::verbinde() {
     connect(m_button2, &QAbstractButton::clicked, this, [this] { Berechnen(); });
     for (Eingabe* e : {m_edit1, m_edit2}) {
         connect(e, &Eingabe::betreten, this, [this, e] { EditEin(e); });
-        // A computed text longer than a line widened the field; typing narrows it again.
-        connect(e, &QLineEdit::textEdited, e, [e] {
-            if (e->text().size() <= umrechnung::MaxStellen)
-                e->setMaxLength(umrechnung::MaxStellen);
-        });
     }
     for (RadioKnopf* r : {m_radioButton1, m_radioButton2})
         connect(r, &RadioKnopf::geklickt, this, [this, r] { RBG1Click(r); });
@@ -172,12 +167,6 @@ void TForm2::zeigeRundungshinweis() {
 void TForm2::zeigeFehler(const std::string& text) {
     farben::setzeHintergrund(m_label[4], Farbe(farbcode::Rot));
     m_label[4]->setText(q(text));
-}
-
-void TForm2::zeigeFeldtext(Eingabe* feld, const QString& text) {
-    // The typed limit must not cut a computed value that is too long for the lists.
-    feld->setMaxLength(std::max<int>(umrechnung::MaxStellen, static_cast<int>(text.size())));
-    feld->setText(text);
 }
 
 void TForm2::fokusNachFokus2() {
@@ -266,8 +255,8 @@ void TForm2::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
             m_listBox1->setzeAuswahl(satz);
         m_listBox2->setzeAuswahl(m_listBox1->auswahl());
         m_button5->setEnabled(m_listBox1->anzahl() > 0);
-        zeigeFeldtext(m_edit1, Zeile1);
-        zeigeFeldtext(m_edit2, Zeile2);
+        m_edit1->zeigeText(Zeile1);
+        m_edit2->zeigeText(Zeile2);
         fokusNachFokus2();
     }
 }

@@ -58,7 +58,6 @@ private:
     void fokusNachFokus2();
     void zeigeRundungshinweis();
     void zeigeFehler(const std::string& text);
-    void zeigeFeldtext(Eingabe* feld, const QString& text);
     // Lines [from, to) of ListBox1 that read as Zeile1; both lists keep ascending order.
     std::pair<int, int> bereich(const QString& zeile1) const;
     int findeSatz() const;

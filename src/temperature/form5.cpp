@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QValidator>
 #include <algorithm>
 
 using temperatur::Skala;
@@ -24,19 +23,6 @@ namespace t = temperatur_texte;
 namespace fokus = temperatur::fokus;
 
 namespace {
-
-// Limits what the user types, not what the sheet shows: a computed value that is too wide
-// for the lists still stands in full in its field.
-class Tippgrenze : public QValidator {
-public:
-    Tippgrenze(int zeichen, QObject* parent) : QValidator(parent), m_zeichen(zeichen) {}
-    State validate(QString& eingabe, int&) const override {
-        return eingabe.size() > m_zeichen ? Invalid : Acceptable;
-    }
-
-private:
-    int m_zeichen;
-};
 
 std::size_t nr(Skala s) {
     return static_cast<std::size_t>(s);
@@ -63,7 +49,7 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
         const int oben = 16 + 24 * static_cast<int>(i);
         m_edit[i] = bau::control<Eingabe>(this, editNamen[i], {8, oben, 81, 22});
         m_edit[i]->setFont(bau::schrift(QStringLiteral("Courier New"), 11));
-        m_edit[i]->setValidator(new Tippgrenze(temperatur::Listenbreite, m_edit[i]));
+        m_edit[i]->setzeTippgrenze(temperatur::Listenbreite);
         m_feldLabel[i] = bau::label(this, labelNamen[i], {96, oben + 4, 130, 13}, q(feldTexte[i]));
         m_feldLabel[i]->adjustSize();
         m_kopf[i] = bau::label(this, kopfNamen[i], {spalte[i], 101, 90, 13}, q(kopfTexte[i]));
@@ -253,9 +239,9 @@ void TForm5::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
         m_liste[1]->setzeAuswahl(auswahl);
         m_liste[2]->setzeAuswahl(auswahl);
         m_button4->setEnabled(m_liste[0]->anzahl() > 0);
-        m_edit[0]->setText(k);
-        m_edit[1]->setText(c);
-        m_edit[2]->setText(f);
+        m_edit[0]->zeigeText(k);
+        m_edit[1]->zeigeText(c);
+        m_edit[2]->zeigeText(f);
         setzeFokus(fokusControl());
     }
 }

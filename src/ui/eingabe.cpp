@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <algorithm>
 
 namespace {
 // Window switches and popups move no focus between the window's controls.
@@ -11,7 +12,24 @@ bool zaehlt(const QFocusEvent* event) {
 }
 } // namespace
 
-Eingabe::Eingabe(QWidget* parent) : QLineEdit(parent) {}
+Eingabe::Eingabe(QWidget* parent) : QLineEdit(parent) {
+    // A longer text shown by the program widened the limit; once the user's edit fits,
+    // the limit is the typed one again.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (text().size() <= m_tippgrenze)
+            setMaxLength(m_tippgrenze);
+    });
+}
+
+void Eingabe::setzeTippgrenze(int zeichen) {
+    m_tippgrenze = zeichen;
+    setMaxLength(zeichen);
+}
+
+void Eingabe::zeigeText(const QString& text) {
+    setMaxLength(std::max<int>(m_tippgrenze, static_cast<int>(text.size())));
+    setText(text);
+}
 
 void Eingabe::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);

@@ -9,6 +9,11 @@ class Eingabe : public QLineEdit {
 public:
     explicit Eingabe(QWidget* parent = nullptr);
 
+    // At most this many characters can be typed or pasted (a paste is cut to fit). A text
+    // that the program shows with zeigeText() stands in full, however long.
+    void setzeTippgrenze(int zeichen);
+    void zeigeText(const QString& text);
+
 signals:
     void betreten();
     void verlassen(QWidget* naechster);
@@ -16,4 +21,7 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int m_tippgrenze = 32767;
 };

@@ -120,3 +120,29 @@ TEST(Farben, systemfarbenKommenAusDerPalette) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Eingabe, tippgrenzeSchneidetNurWasDerBenutzerEingibt) {
+    Eingabe feld;
+    feld.setzeTippgrenze(5);
+    feld.show();
+    feld.setFocus();
+    QTest::keyClicks(&feld, "1234567");
+    EXPECT_EQ(feld.text(), "12345");
+    // The program's own text stands in full; the user cannot type beyond the limit.
+    feld.zeigeText("123456789");
+    EXPECT_EQ(feld.text(), "123456789");
+    feld.end(false);
+    QTest::keyClicks(&feld, "0");
+    EXPECT_EQ(feld.text(), "123456789");
+    // Once the user's edit fits, the typed limit holds again; a paste is cut to fit.
+    feld.selectAll();
+    QTest::keyClicks(&feld, "9");
+    feld.insert("abcdefgh");
+    EXPECT_EQ(feld.text(), "9abcd");
+    feld.zeigeText("€€€€€€€");
+    EXPECT_EQ(feld.text(), "€€€€€€€");
+}
+
+} // namespace
