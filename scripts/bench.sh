@@ -8,7 +8,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DWANDLEX_BENCH=ON -DWANDLEX_TESTS=OFF
 cmake --build build/bench -j"$(nproc)"
 for programm in build/bench/bench/*/bench_*; do
-    [ -x "$programm" ] || continue
+    [ -f "$programm" ] && [ -x "$programm" ] || continue
     echo "== $programm"
     "$programm" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
         --benchmark_filter="${1:-.}"
