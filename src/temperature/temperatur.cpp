@@ -162,27 +162,15 @@ int normSchritte(Skala skala) {
 
 Werte normSatz(Skala skala, int i) {
     const auto schritt = static_cast<long double>(i);
-    Werte w;
     switch (skala) {
     case Skala::Kelvin:
-        w.K = schritt;
-        w.C = celsiusAusKelvin(w.K);
-        w.F = fahrenheitAusCelsius(w.C);
-        break;
+        return umrechnen(skala, schritt);
     case Skala::Celsius:
-        w.C = schritt * 0.5L;
-        w.C = w.C + -20.0L;
-        w.K = kelvinAusCelsius(w.C);
-        w.F = fahrenheitAusCelsius(w.C);
-        break;
+        return umrechnen(skala, schritt * 0.5L + -20.0L);
     case Skala::Fahrenheit:
-        w.F = schritt * 0.5L;
-        w.F = w.F + -10.0L;
-        w.C = celsiusAusFahrenheit(w.F);
-        w.K = kelvinAusCelsius(w.C);
-        break;
+        return umrechnen(skala, schritt * 0.5L + -10.0L);
     }
-    return w;
+    return {};
 }
 
 } // namespace temperatur
