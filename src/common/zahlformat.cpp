@@ -1,5 +1,7 @@
 #include "common/zahlformat.h"
 
+#include "common/zahltext.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -121,6 +123,19 @@ std::string allgemein(long double wert) {
     s += 'E';
     s += std::to_string(z.exponent);
     return s;
+}
+
+std::string kurszahl(long double wert) {
+    std::string text = allgemein(wert);
+    if (allgemeinMitExponent(wert))
+        return text;
+    bool gueltig = false;
+    std::uint8_t zeichen = 0;
+    std::uint8_t nachkomma = 0;
+    ZahlAusText(text, gueltig, zeichen, nachkomma);
+    if (!gueltig)
+        return text;
+    return fest(wert, zeichen, nachkomma);
 }
 
 } // namespace zahlformat

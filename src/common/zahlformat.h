@@ -22,4 +22,9 @@ std::string allgemein(long double wert);
 // True when allgemein() writes the value in exponent form.
 bool allgemeinMitExponent(long double wert);
 
+// A rate as the rate lines show it: fixed point with as many decimals as its general text
+// has; that text itself where it uses an exponent or a separator the number reader does
+// not know.
+std::string kurszahl(long double wert);
+
 } // namespace zahlformat

@@ -37,18 +37,7 @@ std::string Kurszeile(std::uint8_t typ, const TDatenblatt& blatt, bool nachEinhe
     const long double kurs = nachEinheit1 ? blatt.Kurs : 1.0L / blatt.Kurs;
     const std::string& erste = nachEinheit1 ? blatt.Kurz1.str() : blatt.Kurz2.str();
     const std::string& andere = nachEinheit1 ? blatt.Kurz2.str() : blatt.Kurz1.str();
-    const std::string allgemein = zahlformat::allgemein(kurs);
-    std::string zahl;
-    if (zahlformat::allgemeinMitExponent(kurs)) {
-        // The parser reads no exponent; the general text itself shows the rate.
-        zahl = allgemein;
-    } else {
-        bool gueltig = false;
-        std::uint8_t zeichen = 0;
-        std::uint8_t nachkomma = 0;
-        const long double wert = ZahlAusText(allgemein, gueltig, zeichen, nachkomma);
-        zahl = zahlformat::fest(wert, zeichen, nachkomma);
-    }
+    const std::string zahl = zahlformat::kurszahl(kurs);
     return text::kappen(t::Kurs + erste + " = " + zahl + " " + andere, Zeilengrenze);
 }
 

@@ -65,19 +65,6 @@ std::string rundungsHinweis(std::int32_t nachkomma) {
         std::string(t::RundungVor) + std::to_string(nachkomma) + std::string(t::RundungNach), 128);
 }
 
-std::string kurszahl(long double wert) {
-    const std::string allgemein = zahlformat::allgemein(wert);
-    if (zahlformat::allgemeinMitExponent(wert))
-        return allgemein;
-    bool gueltig = false;
-    std::uint8_t zeichen = 0;
-    std::uint8_t nachkomma = 0;
-    ZahlAusText(allgemein, gueltig, zeichen, nachkomma);
-    if (!gueltig) // a separator that the reader does not know
-        return allgemein;
-    return zahlformat::fest(wert, zeichen, nachkomma);
-}
-
 Kurszeilen kurszeilen(std::uint8_t typ, const TDatenblatt& blatt) {
     const long double kehrwert = 1.0L / blatt.Kurs;
     std::string hin, zurueck;
@@ -85,8 +72,8 @@ Kurszeilen kurszeilen(std::uint8_t typ, const TDatenblatt& blatt) {
         hin = zahlformat::fest(blatt.Kurs, 7, 5);
         zurueck = zahlformat::fest(kehrwert, 8, 6);
     } else {
-        hin = kurszahl(blatt.Kurs);
-        zurueck = kurszahl(kehrwert);
+        hin = zahlformat::kurszahl(blatt.Kurs);
+        zurueck = zahlformat::kurszahl(kehrwert);
     }
     return {"1 " + blatt.Name1.str() + " = " + hin + " " + blatt.Name2.str(),
             "1 " + blatt.Name2.str() + " = " + zurueck + " " + blatt.Name1.str()};

@@ -46,9 +46,6 @@ struct Kurszeilen {
     std::string hin, zurueck;
 };
 Kurszeilen kurszeilen(std::uint8_t typ, const TDatenblatt& blatt);
-// A rate in a rate line: as many decimals as its general form has; that form itself
-// where it uses an exponent.
-std::string kurszahl(long double wert);
 
 std::string einheitText(std::string_view art, std::string_view name);
 std::string normlistenTitel(std::string_view kurz);

@@ -1,3 +1,4 @@
+#include "common/zahlformat.h"
 #include "druckbeispiel.h"
 #include "print/druckjob.h"
 #include "ui/druckaufnahme.h"
@@ -48,6 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
         KursFall{"grosserKursNachEinheit2", 13, 1000000.0L, false, "Kurs: 1 KM = 1E-6 Meilen"},
         KursFall{"riesigerKurs", 13, 1.5e16L, true, "Kurs: 1 Meilen = 1,5E16 KM"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KurszeileTrenner, unbekannterTrennerZeigtDenAllgemeinenText) {
+    // A separator that the number reader does not know (here the Arabic one) must not
+    // turn the rate into 0.
+    struct Trenner {
+        Trenner() { zahlformat::setzeDezimaltrenner("٫"); }
+        ~Trenner() { zahlformat::setzeDezimaltrenner(","); }
+    } trenner;
+    TDatenblatt b;
+    b.Kurs = 1.852L;
+    b.Kurz1 = "Meilen";
+    b.Kurz2 = "KM";
+    EXPECT_EQ(druckjob::Kurszeile(21, b, true), "Kurs: 1 Meilen = 1٫852 KM");
+}
 
 TEST(Kopftexte, folgenDerSortierung) {
     Druckquelle q = euroListe(1, false);

@@ -1,4 +1,5 @@
 #include "common/text.h"
+#include "common/zahlformat.h"
 #include "sheet/katalog.h"
 #include "sheet/umrechnung.h"
 
@@ -139,7 +140,7 @@ TEST(Kurszeilen, exponentformStattNull) {
     b.Kurs = -30000.0L;
     k = kurszeilen(24, b);
     EXPECT_EQ(k.zurueck, "1 Seemeilen = -3,33333333333333E-5 Kilometer");
-    EXPECT_EQ(kurszahl(-2.5L), "-2,5");
+    EXPECT_EQ(zahlformat::kurszahl(-2.5L), "-2,5");
 }
 
 TEST(Normliste, basisUndKurs) {
