@@ -27,9 +27,7 @@ void setzeSchrift(QWidget* w, const char* familie, int pixel) {
 }
 } // namespace
 
-TForm2::TForm2(Sitzung& sitzung, QWidget* parent)
-    : Formular(parent), m_sitzung(sitzung), m_sortierung(QLocale(QLocale::German)) {
-    m_sortierung.setCaseSensitivity(Qt::CaseInsensitive); // as the list boxes sort
+TForm2::TForm2(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(sitzung) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     setzeClientGroesse(399, 481);
@@ -188,30 +186,8 @@ void TForm2::fokusNachFokus2() {
     }
 }
 
-std::pair<int, int> TForm2::bereich(const QString& zeile1) const {
-    int unten = 0;
-    int oben = m_listBox1->anzahl();
-    while (unten < oben) {
-        const int mitte = (unten + oben) / 2;
-        if (m_sortierung.compare(m_listBox1->zeile(mitte), zeile1) < 0)
-            unten = mitte + 1;
-        else
-            oben = mitte;
-    }
-    int ende = unten;
-    oben = m_listBox1->anzahl();
-    while (ende < oben) {
-        const int mitte = (ende + oben) / 2;
-        if (m_sortierung.compare(m_listBox1->zeile(mitte), zeile1) <= 0)
-            ende = mitte + 1;
-        else
-            oben = mitte;
-    }
-    return {unten, ende};
-}
-
 int TForm2::findeSatz() const {
-    const auto [von, bis] = bereich(Zeile1);
+    const auto [von, bis] = m_listBox1->gleicheZeilen(Zeile1);
     int gefunden = -1;
     for (int i = von; i < bis; ++i)
         if (m_listBox1->zeile(i) == Zeile1 && m_listBox2->zeile(i) == Zeile2)
@@ -223,9 +199,9 @@ void TForm2::fuegeSatzEin() {
     // Both lines go in at the same index, so that line i of both lists stays record i
     // whatever the sign of the rate. Among equal unit 1 lines the unit 2 lines ascend, so
     // that with a positive rate both lists read in sorted order.
-    const auto [von, bis] = bereich(Zeile1);
+    const auto [von, bis] = m_listBox1->gleicheZeilen(Zeile1);
     int index = bis;
-    while (index > von && m_sortierung.compare(m_listBox2->zeile(index - 1), Zeile2) > 0)
+    while (index > von && m_listBox2->vergleiche(m_listBox2->zeile(index - 1), Zeile2) > 0)
         --index;
     m_listBox1->einfuegen(index, Zeile1);
     m_listBox2->einfuegen(index, Zeile2);

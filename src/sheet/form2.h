@@ -2,7 +2,6 @@
 
 #include "ui/formular.h"
 
-#include <QCollator>
 #include <QString>
 #include <string>
 #include <utility>
@@ -58,8 +57,6 @@ private:
     void fokusNachFokus2();
     void zeigeRundungshinweis();
     void zeigeFehler(const std::string& text);
-    // Lines [from, to) of ListBox1 that read as Zeile1; both lists keep ascending order.
-    std::pair<int, int> bereich(const QString& zeile1) const;
     int findeSatz() const;
     void fuegeSatzEin();
 
@@ -72,7 +69,6 @@ private:
     QString Zeile1;
     QString Zeile2;
     std::string RundungsHinweis;
-    QCollator m_sortierung;
 
     QLabel* m_label[8];
     Eingabe* m_edit1;

@@ -262,29 +262,23 @@ void TForm5::fuegeSatzEin() {
     const QString k = q(m_zeilen.K.str());
     const QString c = q(m_zeilen.C.str());
     const QString f = q(m_zeilen.F.str());
-    for (qsizetype i = 0; i < m_kelvinZeilen.size(); ++i) {
-        if (m_kelvinZeilen.at(i) == k && m_liste[1]->zeile(int(i)) == c &&
-            m_liste[2]->zeile(int(i)) == f)
+    const auto [von, bis] = m_liste[0]->gleicheZeilen(k);
+    for (int i = von; i < bis; ++i)
+        if (m_liste[0]->zeile(i) == k && m_liste[1]->zeile(i) == c && m_liste[2]->zeile(i) == f)
             return;
-    }
     const int p = m_liste[0]->hinzufuegen(k);
     m_liste[1]->einfuegen(p, c);
     m_liste[2]->einfuegen(p, f);
-    m_kelvinZeilen.insert(p, k);
 }
 
 void TForm5::leereZeilen() {
     for (ListBox* liste : m_liste)
         liste->leeren();
-    m_kelvinZeilen.clear();
 }
 
 void TForm5::entferneAuswahl() {
-    const int zeile = m_liste[0]->auswahl();
     for (ListBox* liste : m_liste)
         liste->entferne(liste->auswahl());
-    if (zeile >= 0 && zeile < m_kelvinZeilen.size())
-        m_kelvinZeilen.removeAt(zeile);
 }
 
 void TForm5::zeigeFehler(const std::string& text) {

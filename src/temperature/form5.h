@@ -58,8 +58,6 @@ private:
     temperatur::Werte m_werte;
     temperatur::Satz m_zeilen;
     bool m_fahrenheitAn = true;
-    // The Kelvin rows as ListBox1 holds them, read by the duplicate check of every record.
-    QStringList m_kelvinZeilen;
 
     // Indexed by scale: Kelvin, Celsius, Fahrenheit.
     std::array<Eingabe*, 3> m_edit{};

@@ -19,21 +19,27 @@ QString ListBox::zeile(int index) const {
     return eintrag ? eintrag->text() : QString();
 }
 
-int ListBox::hinzufuegen(const QString& text) {
-    int index = count();
-    if (m_sortiert) {
-        // After equal lines, so that equal texts keep the order in which they came.
-        int unten = 0;
-        int oben = count();
-        while (unten < oben) {
-            const int mitte = (unten + oben) / 2;
-            if (m_sortierung.compare(text, item(mitte)->text()) < 0)
-                oben = mitte;
-            else
-                unten = mitte + 1;
-        }
-        index = unten;
+int ListBox::grenze(const QString& text, bool bisDahinter) const {
+    int unten = 0;
+    int oben = count();
+    while (unten < oben) {
+        const int mitte = (unten + oben) / 2;
+        const int c = m_sortierung.compare(item(mitte)->text(), text);
+        if (c < 0 || (bisDahinter && c == 0))
+            unten = mitte + 1;
+        else
+            oben = mitte;
     }
+    return unten;
+}
+
+std::pair<int, int> ListBox::gleicheZeilen(const QString& text) const {
+    return {grenze(text, false), grenze(text, true)};
+}
+
+int ListBox::hinzufuegen(const QString& text) {
+    // After equal lines, so that equal texts keep the order in which they came.
+    const int index = m_sortiert ? grenze(text, true) : count();
     einfuegen(index, text);
     return index;
 }

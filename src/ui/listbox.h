@@ -15,6 +15,11 @@ public:
     int anzahl() const { return count(); }
     QString zeile(int index) const;
 
+    // The lines [von, bis) that sort equal to text, in a sorted list box (binary search).
+    std::pair<int, int> gleicheZeilen(const QString& text) const;
+    // Compares two lines in the order this list box sorts by.
+    int vergleiche(const QString& a, const QString& b) const { return m_sortierung.compare(a, b); }
+
     // Adds a line at its sorted place (or at the end when unsorted); returns its index.
     int hinzufuegen(const QString& text);
     void einfuegen(int index, const QString& text);
@@ -32,6 +37,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The first line that sorts after text (bisDahinter) or not before it.
+    int grenze(const QString& text, bool bisDahinter) const;
+
     bool m_sortiert;
     QCollator m_sortierung;
 };

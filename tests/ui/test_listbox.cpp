@@ -87,3 +87,19 @@ TEST_F(ListBoxKlick, geloeschteAusgewaehlteZeileHinterlaesstKeineAuswahl) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ListBox, gleicheZeilenFindetDenBereichGleichSortierterZeilen) {
+    ListBox liste(nullptr, true);
+    for (const char* z : {"b", "a", "B", "c", "b"})
+        liste.hinzufuegen(QString::fromLatin1(z));
+    // a b B b c: the three b's sort equal, whatever their case.
+    EXPECT_EQ(liste.gleicheZeilen("b"), std::make_pair(1, 4));
+    EXPECT_EQ(liste.gleicheZeilen("a"), std::make_pair(0, 1));
+    EXPECT_EQ(liste.gleicheZeilen("bb"), std::make_pair(4, 4));
+    EXPECT_EQ(liste.gleicheZeilen("0"), std::make_pair(0, 0));
+    EXPECT_LT(liste.vergleiche("Ärmel", "Zoll"), 0);
+}
+
+} // namespace
