@@ -3,7 +3,7 @@
 # the figures in the README are the medians. Pass a filter to run some: sh scripts/bench.sh Normliste
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/pakete.sh
+sh scripts/pakete.sh start bench
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DWANDLEX_BENCH=ON -DWANDLEX_TESTS=OFF
 cmake --build build/bench -j"$(nproc)"

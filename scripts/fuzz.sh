@@ -3,7 +3,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 SEKUNDEN="${1:-60}"
-WANDLEX_EXTRA_PAKETE="clang libclang-rt-14-dev" sh scripts/pakete.sh
+sh scripts/pakete.sh start fuzz
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DWANDLEX_FUZZ=ON -DWANDLEX_TESTS=OFF
 cmake --build build/fuzz --target fuzz_zahltext -j"$(nproc)"

@@ -3,7 +3,7 @@
 # and starts the installed program offscreen for a few seconds (it must still be running).
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/pakete.sh
+sh scripts/pakete.sh start paket
 cmake -S . -B build/paket -DCMAKE_BUILD_TYPE=Release -DWANDLEX_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build/paket -j"$(nproc)"
 (cd build/paket && cpack -G DEB)

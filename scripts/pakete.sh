@@ -1,18 +1,55 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing Wandlex need.
-# Runs as root, or through sudo; installs nothing when everything is there already.
+# Installs the Debian packages that a job needs: sh scripts/pakete.sh GROUP...
+#   start    building and running the program
+#   test     the tests (besides start): GoogleTest, GoogleMock, the PDF tools
+#   bench    the benchmarks (besides start)
+#   paket    building the Debian package (besides start)
+#   fuzz     the libFuzzer build (besides start)
+#   windows  the Windows cross build of the core and Wine to run its tests
+# WANDLEX_EXTRA_PAKETE adds further packages. Installs nothing when everything is there;
+# installs as root or through sudo; otherwise names what is missing and the line to run as
+# root, and fails.
 set -eu
-PAKETE="build-essential cmake pkgconf qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-libcanberra-dev qt6-translations-l10n fontconfig fonts-dejavu-core fonts-liberation
-poppler-utils"
+PAKETE=""
+for gruppe in "$@"; do
+    case "$gruppe" in
+    start)
+        PAKETE="$PAKETE build-essential cmake pkgconf qt6-base-dev libcanberra-dev
+            qt6-translations-l10n fontconfig fonts-dejavu-core fonts-liberation" ;;
+    test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils" ;;
+    bench) PAKETE="$PAKETE libbenchmark-dev" ;;
+    # CPack's Debian generator runs dpkg-shlibdeps and file.
+    paket) PAKETE="$PAKETE dpkg-dev file" ;;
+    fuzz) PAKETE="$PAKETE clang libclang-rt-14-dev" ;;
+    windows) PAKETE="$PAKETE cmake make g++-mingw-w64-x86-64-posix wine64 googletest" ;;
+    *)
+        echo "pakete.sh: unknown group \"$gruppe\" (start, test, bench, paket, fuzz, windows)" >&2
+        exit 2 ;;
+    esac
+done
 [ "${WANDLEX_EXTRA_PAKETE:-}" ] && PAKETE="$PAKETE $WANDLEX_EXTRA_PAKETE"
 FEHLT=""
 for p in $PAKETE; do
+    case " $FEHLT " in *" $p "*) continue ;; esac
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || FEHLT="$FEHLT $p"
 done
 [ -z "$FEHLT" ] && exit 0
+
+echo "Missing Debian packages:$FEHLT"
 SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+    # sudo only when it can run here: without a password, or asking for it on a terminal.
+    if command -v sudo >/dev/null 2>&1 &&
+        { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
+        SUDO="sudo"
+    else
+        echo "Installing them needs root. Run this as root, then this command again:"
+        echo
+        echo "    apt-get update && apt-get install --no-install-recommends$FEHLT"
+        echo
+        exit 1
+    fi
+fi
 echo "Installing:$FEHLT"
 $SUDO apt-get update -q
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $FEHLT
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $FEHLT

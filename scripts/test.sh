@@ -3,7 +3,7 @@
 # once as a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/pakete.sh
+sh scripts/pakete.sh start test
 export QT_QPA_PLATFORM=offscreen
 JOBS="$(nproc)"
 

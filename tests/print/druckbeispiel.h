@@ -3,7 +3,7 @@
 #include "common/zahlformat.h"
 #include "print/druckjob.h"
 #include "print/drucklayout.h"
-#include "ui/druckaufnahme.h"
+#include "support/druckaufnahme.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ui/druckaufnahme.h"
+#include "support/druckaufnahme.h"
 
 #include "common/text.h"
 

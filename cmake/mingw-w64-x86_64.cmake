@@ -1,0 +1,25 @@
+# Cross build for 64-bit Windows with Debian's MinGW-w64 (package g++-mingw-w64-x86-64-posix):
+#   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DWANDLEX_GUI=OFF
+# The executables carry their runtime (no DLLs beside them), and ctest runs them under Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(WANDLEX_MINGW x86_64-w64-mingw32)
+# The posix thread model: std::thread and std::mutex of C++20 need it.
+set(CMAKE_C_COMPILER ${WANDLEX_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${WANDLEX_MINGW}-g++-posix)
+set(CMAKE_RC_COMPILER ${WANDLEX_MINGW}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${WANDLEX_MINGW})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# Debian keeps the 64-bit Wine loader out of the PATH.
+find_program(WANDLEX_WINE NAMES wine64 wine PATHS /usr/lib/wine /usr/lib/wine64 NO_CMAKE_FIND_ROOT_PATH)
+if(WANDLEX_WINE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${WANDLEX_WINE})
+endif()
