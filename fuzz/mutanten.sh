@@ -3,11 +3,14 @@
 # turn to a copy of the sources, fuzzes it for at most the given seconds (default 60) and
 # reports how long the fuzzer took to find it. Fails when a fault survives. Not run by CI.
 #   sh fuzz/mutanten.sh [SEKUNDEN] [MUTANT...]      e.g.  sh fuzz/mutanten.sh 60 2-skala-um-eins
+# The fuzzer starts from the seeds in fuzz/korpus, as in CI; WANDLEX_SAAT= (empty) starts it
+# from nothing.
 set -eu
 cd "$(dirname "$0")/.."
 SEKUNDEN="${1:-60}"
 [ $# -gt 0 ] && shift
 WANDLEX_EXTRA_PAKETE="clang libclang-rt-14-dev" sh scripts/pakete.sh
+SAAT="${WANDLEX_SAAT-fuzz/korpus}"
 ORT="$PWD/build/mutanten"
 QUELLE="$ORT/quelle"
 
@@ -30,7 +33,7 @@ for M in $MUTANTEN; do
         rm -rf "$ORT/$M" && mkdir -p "$ORT/$M/korpus"
         ANFANG=$(date +%s)
         if "$ORT/bau/fuzz/fuzz_zahltext" -max_total_time="$SEKUNDEN" -max_len=512 \
-            -artifact_prefix="$ORT/$M/" "$ORT/$M/korpus" fuzz/korpus >"$ORT/$M/fuzz.log" 2>&1; then
+            -artifact_prefix="$ORT/$M/" "$ORT/$M/korpus" $SAAT >"$ORT/$M/fuzz.log" 2>&1; then
             echo "$M: NOT FOUND in $SEKUNDEN s"
             UEBERLEBT=1
         else
