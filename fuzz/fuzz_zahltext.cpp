@@ -1,7 +1,13 @@
-// Fuzzes the number text routines: besides surviving any bytes, their results must agree
-// with the text they were given.
+// Fuzzes the number text routines against an independent oracle (orakel.h): a text is
+// accepted exactly when its grammar says so, the value read is the one its digits stand
+// for (to the last bit where the reader's order of operations rounds nothing), a value is
+// written with kaufmännisches Runden and reads back, and digit groups have three digits.
+// Every input is tried with the comma and with the Arabic decimal separator "٫" as the
+// user's separator.
 #include "common/text.h"
+#include "common/zahlformat.h"
 #include "common/zahltext.h"
+#include "orakel.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,61 +23,103 @@ void pruefe(bool bedingung) {
         std::abort();
 }
 
-bool istDezimalzeichen(char c) {
-    return c == ',' || c == '.' || c == ';';
-}
-
 bool gleich(long double a, long double b) {
     return std::memcmp(&a, &b, 10) == 0; // the 80 significant bits, sign included
 }
 
-void zahlAusText(std::string_view text) {
+// The value read against the exact reading of the same digits.
+void pruefeWert(long double wert, const orakel::Lesung& l) {
+    const long double soll = orakel::genau(l);
+    if (orakel::exakt(l)) {
+        pruefe(gleich(wert, soll));
+        return;
+    }
+    pruefe(std::isfinite(wert) && std::signbit(wert) == std::signbit(soll));
+    pruefe(std::fabs(wert - soll) <= orakel::relativeSchranke(l) * std::fabs(soll));
+}
+
+void zahlAusText(std::string_view text, std::string_view trenner) {
     bool gueltig = true;
     std::uint8_t zeichen = 1, nachkomma = 1;
     const long double wert = ZahlAusText(text, gueltig, zeichen, nachkomma);
+    const orakel::Lesung l = orakel::lies(text, trenner, false);
+    pruefe(gueltig == l.gueltig);
     if (!gueltig) {
         pruefe(wert == 0.0L && !std::signbit(wert) && zeichen == 0 && nachkomma == 0);
         return;
     }
-    // An accepted text is ASCII: "-"? then digits and at most one mark.
-    const std::string gelesen = text::kappen(text, 128);
-    const std::size_t start = (!gelesen.empty() && gelesen[0] == '-') ? 1 : 0;
-    pruefe(zeichen == gelesen.size() - start);
-    const std::size_t marke = gelesen.find_first_of(",.;", start);
-    const std::size_t erwarteteNachkomma =
-        marke == std::string::npos ? 0 : gelesen.size() - marke - 1;
-    pruefe(nachkomma == erwarteteNachkomma);
-    pruefe(std::isfinite(wert));
-
-    // Every decimal mark means the same.
-    if (marke != std::string::npos) {
-        for (const char andere : {',', '.', ';'}) {
-            std::string getauscht = gelesen;
-            getauscht[marke] = andere;
-            bool g2 = false;
-            std::uint8_t z2 = 0, n2 = 0;
-            const long double w2 = ZahlAusText(getauscht, g2, z2, n2);
-            pruefe(g2 && z2 == zeichen && n2 == nachkomma && gleich(w2, wert));
-        }
-    }
-    for (std::size_t i = start; i < gelesen.size(); ++i)
-        pruefe((gelesen[i] >= '0' && gelesen[i] <= '9') || istDezimalzeichen(gelesen[i]));
+    pruefe(zeichen == l.zeichen && nachkomma == l.nachkomma);
+    pruefeWert(wert, l);
 }
 
-void ganzzahlAusText(std::string_view text) {
-    bool gueltig = false;
-    std::uint8_t zeichen = 0, nachkomma = 0;
-    const long double wert = ZahlAusText(text, gueltig, zeichen, nachkomma);
+void zahlAusFeld(std::string_view text, std::string_view trenner) {
+    const Feldzahl z = ZahlAusFeld(text);
+    const orakel::Lesung l = orakel::lies(text, trenner, true);
+    pruefe(z.gueltig == l.gueltig);
+    if (!z.gueltig) {
+        pruefe(z.wert == 0.0L && z.zeichen == 0 && z.nachkomma == 0);
+        return;
+    }
+    pruefe(z.zeichen == l.zeichen && z.nachkomma == l.nachkomma);
+    pruefe(z.vorkomma == static_cast<int>(l.vorkomma));
+    if (z.wert == 0.0L)
+        pruefe(!std::signbit(z.wert) && orakel::genau(l) == 0.0L); // no "-0" record
+    else
+        pruefeWert(z.wert, l);
+    // Text -> value -> text at the shown decimals, where the text has no more digits than
+    // the fixed format keeps.
+    if (orakel::signifikanteStellen(l) <= 18 && l.nachkomma <= 20)
+        pruefe(zahlformat::fest(z.wert, 0, static_cast<int>(l.nachkomma)) ==
+               orakel::kanonisch(l, trenner));
+}
+
+// A fixed text is what the oracle writes, the field reads it, and the value read writes
+// the same text again.
+void fest(long double wert, int breite, int nachkomma, std::string_view trenner) {
+    if (!std::isfinite(wert))
+        return;
+    const long double betrag = std::fabs(wert);
+    if (betrag != 0.0L && (betrag < 1e-25L || betrag > 1e25L))
+        return;
+    const std::string text = zahlformat::fest(wert, breite, nachkomma);
+    pruefe(text == orakel::festText(wert, breite, nachkomma, trenner));
+    zahlAusFeld(text, trenner);
+    const Feldzahl z = ZahlAusFeld(text);
+    pruefe(z.gueltig && z.nachkomma == nachkomma);
+    // Where reading rounds once only; a long run of digits may be off in its 18th.
+    if (z.wert != 0.0L && orakel::exakt(orakel::lies(text, trenner, true)))
+        pruefe(zahlformat::fest(z.wert, breite, nachkomma) == text);
+}
+
+// The general form reads back to the value within its 15 digits, as does a rate line.
+void allgemein(long double wert) {
+    if (!std::isfinite(wert) || zahlformat::allgemeinMitExponent(wert))
+        return;
+    for (const std::string& text : {zahlformat::allgemein(wert), zahlformat::kurszahl(wert)}) {
+        bool gueltig = false;
+        std::uint8_t zeichen = 0, nachkomma = 0;
+        const long double gelesen = ZahlAusText(text, gueltig, zeichen, nachkomma);
+        pruefe(gueltig);
+        pruefe(std::fabs(gelesen - wert) <= 1e-14L * std::fabs(wert));
+    }
+}
+
+void ganzzahlAusText(std::string_view text, std::string_view trenner) {
+    const orakel::Lesung l = orakel::lies(text, trenner, false);
     std::uint8_t code = 9;
     const std::int32_t ganz = GanzzahlAusText(text, code);
-    if (!gueltig)
+    if (!l.gueltig) {
         pruefe(code == 1 && ganz == 0);
-    else if (nachkomma > 0)
+    } else if (l.nachkomma > 0) {
         pruefe(code == 2 && ganz == 0);
-    else if (wert >= -2147483648.0L && wert <= 2147483647.0L)
-        pruefe(code == 0 && static_cast<long double>(ganz) == wert);
-    else
-        pruefe(code == 0 && (ganz == INT32_MAX || ganz == INT32_MIN));
+    } else {
+        pruefe(code == 0);
+        const long double soll = orakel::genau(l);
+        if (soll >= -2147483648.0L && soll <= 2147483647.0L)
+            pruefe(static_cast<long double>(ganz) == soll);
+        else
+            pruefe(ganz == (soll < 0 ? INT32_MIN : INT32_MAX));
+    }
 }
 
 void zahlMitPunkten(const std::uint8_t* daten, std::size_t groesse) {
@@ -80,22 +128,44 @@ void zahlMitPunkten(const std::uint8_t* daten, std::size_t groesse) {
     std::int32_t zahl = 0;
     std::memcpy(&zahl, daten, 4);
     const std::int32_t breite = static_cast<std::int8_t>(daten[4]);
-    const std::string text = ZahlMitPunkten(zahl, breite);
-    std::string ohne;
-    for (const char c : text)
-        if (c != '.' && c != ' ')
-            ohne += c;
-    pruefe(ohne == std::to_string(zahl));
-    pruefe(breite <= 1 || text.size() >= static_cast<std::size_t>(breite));
-    pruefe(text.find("-.") == std::string::npos && text.front() != '.');
+    pruefe(orakel::gruppiertRichtig(ZahlMitPunkten(zahl, breite), zahl, breite));
+    // Small numbers too, where the fuzzer's bytes are digits.
+    const std::int32_t klein = zahl % 100000;
+    pruefe(orakel::gruppiertRichtig(ZahlMitPunkten(klein, 1), klein, 1));
+}
+
+void allesMitTrenner(const std::uint8_t* daten, std::size_t groesse, std::string_view trenner) {
+    zahlformat::setzeDezimaltrenner(std::string(trenner));
+    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
+    zahlAusText(text, trenner);
+    zahlAusFeld(text, trenner);
+    ganzzahlAusText(text, trenner);
+
+    // Values near ties: a read value, times a rate, shown with as many decimals.
+    const orakel::Lesung l = orakel::lies(text, trenner, false);
+    if (l.gueltig) {
+        bool gueltig = false;
+        std::uint8_t zeichen = 0, nachkomma = 0;
+        const long double wert = ZahlAusText(text, gueltig, zeichen, nachkomma);
+        const int stellen = nachkomma % 21;
+        for (const long double kurs : {1.0L, 1.01L, 1.95583L, 1.0L / 2.54L})
+            fest(wert * kurs, 17, stellen, trenner);
+        fest(wert, 0, (stellen + 1) % 21, trenner);
+        allgemein(wert);
+    }
+    // Any bit pattern in range, with the decimals from the next byte.
+    if (groesse >= 12) {
+        long double wert = 0.0L;
+        std::memcpy(&wert, daten, 10);
+        fest(wert, daten[11] % 40, daten[10] % 21, trenner);
+    }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
-    zahlAusText(text);
-    ganzzahlAusText(text);
+    allesMitTrenner(daten, groesse, ",");
+    allesMitTrenner(daten, groesse, "\xD9\xAB"); // Arabic decimal separator
     zahlMitPunkten(daten, groesse);
     return 0;
 }

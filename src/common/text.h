@@ -13,7 +13,15 @@ std::size_t zeichenLaenge(std::string_view s, std::size_t pos);
 
 std::size_t zeichenAnzahl(std::string_view s);
 
+// The code point of the character that starts at byte pos; a byte that starts no valid
+// sequence gives U+FFFD.
+char32_t zeichenAn(std::string_view s, std::size_t pos);
+
 // The first n characters of s: how short texts of fixed capacity are cut on assignment.
+// The cut falls between two whole characters as the user sees them: where the first
+// character left out would belong to the last one kept (a combining mark to its base, the
+// parts of an emoji joined together or given a skin tone, the second half of a flag), that
+// whole character is left out as well.
 std::string kappen(std::string_view s, std::size_t n);
 
 } // namespace text

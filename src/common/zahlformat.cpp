@@ -60,6 +60,71 @@ Ziffern signifikant(long double wert) {
     return z;
 }
 
+// The decimal value of a number: its binary value rounded to 18 significant digits, so
+// that a product such as 1.5 * 1.01, whose binary value lies just below 1.515, counts
+// as the 1.515 it stands for.
+Ziffern dezimalwert(long double wert) {
+    const std::string e = druckeC("%.17Le", wert);
+    Ziffern z;
+    std::size_t i = 0;
+    if (e[i] == '-') {
+        z.negativ = true;
+        ++i;
+    }
+    for (; i < e.size() && e[i] != 'e'; ++i)
+        if (e[i] >= '0' && e[i] <= '9')
+            z.ziffern.push_back(e[i]);
+    z.exponent = std::atoi(e.c_str() + i + 1);
+    return z;
+}
+
+// Fixed point with the C library's "." and `nachkomma` decimals, the decimal value rounded
+// half away from zero (kaufmännisches Runden). A negative value keeps its "-" even where it
+// rounds to zero, as "%.*f" writes it.
+std::string kaufmaennisch(long double wert, int nachkomma) {
+    const Ziffern d = dezimalwert(wert);
+    const int n = nachkomma;
+    // The digits that stand for the places 10^exponent down to 10^-n.
+    const long long behalten = static_cast<long long>(d.exponent) + 1 + n;
+    std::string ziffern; // the shown value times 10^n, without leading zeros
+    if (wert == 0.0L || behalten < 0) {
+        ziffern = "0";
+    } else if (behalten >= static_cast<long long>(d.ziffern.size())) {
+        ziffern = d.ziffern;
+        ziffern.append(static_cast<std::size_t>(behalten) - d.ziffern.size(), '0');
+    } else {
+        const auto k = static_cast<std::size_t>(behalten);
+        ziffern = d.ziffern.substr(0, k);
+        if (d.ziffern[k] >= '5') {
+            std::size_t i = ziffern.size();
+            while (i > 0 && ziffern[i - 1] == '9')
+                ziffern[--i] = '0';
+            if (i == 0)
+                ziffern.insert(ziffern.begin(), '1');
+            else
+                ++ziffern[i - 1];
+        }
+        if (ziffern.empty())
+            ziffern = "0";
+    }
+    const auto stellen = static_cast<std::size_t>(n);
+    if (ziffern.size() <= stellen)
+        ziffern.insert(0, stellen + 1 - ziffern.size(), '0');
+    std::string s = std::signbit(wert) ? "-" : "";
+    s.append(ziffern, 0, ziffern.size() - stellen);
+    if (n > 0) {
+        s += '.';
+        s.append(ziffern, ziffern.size() - stellen);
+    }
+    return s;
+}
+
+std::string rechtsbuendig(std::string s, int breite) {
+    if (breite > 0 && s.size() < static_cast<std::size_t>(breite))
+        s.insert(0, static_cast<std::size_t>(breite) - s.size(), ' ');
+    return s;
+}
+
 bool festform(int exponent) {
     return exponent >= -4 && exponent < 15;
 }
@@ -74,7 +139,13 @@ const std::string& dezimaltrenner() {
 }
 
 std::string fest(long double wert, int breite, int nachkomma) {
-    return mitTrenner(druckeC("%*.*Lf", breite, nachkomma, wert));
+    if (!std::isfinite(wert) || nachkomma < 0)
+        return mitTrenner(druckeC("%*.*Lf", breite, nachkomma, wert));
+    std::string s = rechtsbuendig(kaufmaennisch(wert, nachkomma), breite);
+    const auto pos = s.find('.');
+    if (pos != std::string::npos)
+        s.replace(pos, 1, trennerSpeicher());
+    return s;
 }
 
 std::string ganz(long long wert, int breite) {

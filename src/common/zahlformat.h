@@ -9,7 +9,10 @@ namespace zahlformat {
 void setzeDezimaltrenner(std::string trenner);
 const std::string& dezimaltrenner();
 
-// "%*.*f": fixed point with `nachkomma` decimals, right-aligned in `breite` characters.
+// Fixed point with `nachkomma` decimals, right-aligned in `breite` characters. The value is
+// rounded as a German user rounds: its binary value first to 18 significant decimal
+// digits, then half away from zero at the last shown decimal (0.25 gives "0,3", and
+// 1.5 * 1.01, just below 1.515 in binary, gives "1,52").
 std::string fest(long double wert, int breite, int nachkomma);
 
 // "%*d": a whole number right-aligned in `breite` characters.

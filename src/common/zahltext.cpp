@@ -1,6 +1,7 @@
 #include "common/zahltext.h"
 
 #include "common/text.h"
+#include "common/zahlformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +13,29 @@ constexpr std::size_t MaxZeichen = 128;
 bool istDezimalzeichen(char c) {
     return c == ',' || c == '.' || c == ';';
 }
+
+// The first MaxZeichen characters: the reader looks at exactly these, whatever follows.
+std::string_view ersteZeichen(std::string_view text) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < MaxZeichen && pos < text.size(); ++i)
+        pos += text::zeichenLaenge(text, pos);
+    return text.substr(0, pos);
+}
+
+// The user's own decimal separator, as the fields and lists show it, where it is none of
+// the three marks: one character that is neither a digit nor the minus sign.
+bool istTrenner(std::string_view zeichen) {
+    const std::string& trenner = zahlformat::dezimaltrenner();
+    if (zeichen != trenner || text::zeichenAnzahl(trenner) != 1)
+        return false;
+    return !(trenner.size() == 1 &&
+             ((trenner[0] >= '0' && trenner[0] <= '9') || trenner[0] == '-'));
+}
 } // namespace
 
 long double ZahlAusText(std::string_view text, bool& Gueltig, std::uint8_t& Zeichenzahl,
                         std::uint8_t& Nachkommastellen) {
-    const std::string gekappt = text::kappen(text, MaxZeichen);
-    const std::string_view t = gekappt;
+    const std::string_view t = ersteZeichen(text);
 
     long double wert = 0.0L;
     unsigned zeichen = 0;
@@ -43,7 +61,7 @@ long double ZahlAusText(std::string_view text, bool& Gueltig, std::uint8_t& Zeic
                 ++nachkomma;
             wert = wert * 10.0L;
             wert = wert + static_cast<long double>(c - '0');
-        } else if (laenge == 1 && istDezimalzeichen(c)) {
+        } else if ((laenge == 1 && istDezimalzeichen(c)) || istTrenner(t.substr(pos, laenge))) {
             if (zeichenGesehen)
                 gueltig = false;
             zeichenGesehen = true;
@@ -74,8 +92,7 @@ long double ZahlAusText(std::string_view text, bool& Gueltig, std::uint8_t& Zeic
 }
 
 Feldzahl ZahlAusFeld(std::string_view feldtext) {
-    const std::string gekappt = text::kappen(feldtext, MaxZeichen);
-    std::string_view rest = gekappt;
+    std::string_view rest = ersteZeichen(feldtext);
     while (!rest.empty() && rest.front() == ' ')
         rest.remove_prefix(1);
     Feldzahl z;

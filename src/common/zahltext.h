@@ -9,8 +9,12 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "Wandlex computes in 80-bit extended precision (64-bit significand)");
 
 // Reads a typed number: an optional leading "-", then digits with at most one decimal
-// mark ("," "." or ";"). Only the first 128 characters are looked at. A text that is no
-// number gives 0 with Gueltig false and both counts 0.
+// mark ("," "." or ";", or the user's decimal separator that the number texts show, see
+// zahlformat::dezimaltrenner). Only the first 128 characters are looked at. A text that is
+// no number gives 0 with Gueltig false and both counts 0. The digits, mark or not, are
+// gathered into one whole number v (v := v * 10 + digit, each step rounded to 80 bits),
+// which is then divided once by 10^n (n the decimals; 10^n formed by n multiplications by
+// 10) and last multiplied by -1 for a leading "-".
 long double ZahlAusText(std::string_view text, bool& Gueltig, std::uint8_t& Zeichenzahl,
                         std::uint8_t& Nachkommastellen);
 

@@ -2,6 +2,7 @@
 #include "common/zahlformat.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -24,12 +25,42 @@ INSTANTIATE_TEST_SUITE_P(
     Werte, FestTabelle,
     ::testing::Values(FestFall{"eins", 1.0L, 17, 2, "             1,00"},
                       FestFall{"euroKurs", 1.95583L, 17, 2, "             1,96"},
-                      FestFall{"ohneNachkomma", 12.5L, 17, 0, "               12"},
+                      FestFall{"ohneNachkomma", 12.5L, 17, 0, "               13"},
                       FestFall{"negativ", -459.67L, 10, 2, "   -459,67"},
                       FestFall{"minusNullKlein", -0.0001L, 0, 2, "-0,00"},
                       FestFall{"zuBreit", 10800032.0L, 10, 2, "10800032,00"},
                       FestFall{"kurssatz11", 1.95583L, 7, 5, "1,95583"}),
     [](const auto& info) { return info.param.name; });
+
+// Kaufmännisches Runden: the decimal value, half away from zero. The near ties are
+// products whose binary value lies just below the tie they stand for.
+INSTANTIATE_TEST_SUITE_P(
+    Runden, FestTabelle,
+    ::testing::Values(FestFall{"exakteHaelfteAufwaerts", 0.5L * 0.5L, 0, 1, "0,3"},
+                      FestFall{"exakteHaelfteNegativ", -0.5L * 0.5L, 0, 1, "-0,3"},
+                      FestFall{"exakteHaelfteGanz", 2.5L, 0, 0, "3"},
+                      FestFall{"exakteHaelfteUngerade", 0.125L, 0, 2, "0,13"},
+                      FestFall{"fastHaelfteKurs", 1.5L * 1.01L, 0, 2, "1,52"},
+                      FestFall{"fastHaelfteHalb", 0.5L * 1.01L, 0, 2, "0,51"},
+                      FestFall{"fastHaelfteNegativ", -1.5L * 1.01L, 0, 2, "-1,52"},
+                      FestFall{"zehntelMalZweieinhalb", 1.0L / 10.0L * 2.5L, 0, 1, "0,3"},
+                      FestFall{"unterHaelfte", 0.5049L, 0, 2, "0,50"},
+                      FestFall{"uebertragDurchAlleNeunen", 9.995L, 0, 2, "10,00"},
+                      FestFall{"uebertragVorDieErsteStelle", 0.05L, 0, 1, "0,1"},
+                      FestFall{"kleinerAlsHalbeStelle", 0.004L, 0, 2, "0,00"},
+                      FestFall{"negativNahNullBehaeltMinus", -0.004L, 0, 2, "-0,00"},
+                      FestFall{"minusNull", -0.0L, 0, 1, "-0,0"},
+                      FestFall{"null", 0.0L, 5, 2, " 0,00"},
+                      FestFall{"ueber18StellenGerundet", 12345678901234567890.0L, 0, 0,
+                               "12345678901234567900"},
+                      FestFall{"viermalDreiZehntel", 0.3L * 4.0L, 0, 20, "1,20000000000000000000"},
+                      FestFall{"breiteZaehltDasTrennzeichen", 0.25L, 6, 1, "   0,3"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Fest, nichtEndlicheWerteWieBisher) {
+    EXPECT_EQ(zahlformat::fest(std::numeric_limits<long double>::infinity(), 5, 2), "  inf");
+    EXPECT_EQ(zahlformat::fest(-std::numeric_limits<long double>::infinity(), 0, 2), "-inf");
+}
 
 struct AllgemeinFall {
     const char* name;

@@ -1,3 +1,4 @@
+#include "common/zahlformat.h"
 #include "common/zahltext.h"
 
 #include <cmath>
@@ -98,6 +99,66 @@ TEST(ZahlAusText, ueberlebtBeliebigeBytes) {
     EXPECT_TRUE(gueltig);
     EXPECT_EQ(nachkomma, 127);
     EXPECT_TRUE(klein > 0.99L && klein <= 1.0L);
+}
+
+// The user's decimal separator, as the fields and lists show it, is a decimal mark too.
+class EigenerTrenner : public ::testing::TestWithParam<Fall> {
+protected:
+    void SetUp() override { zahlformat::setzeDezimaltrenner("\u066B"); } // Arabic "٫"
+    void TearDown() override { zahlformat::setzeDezimaltrenner(","); }
+};
+
+TEST_P(EigenerTrenner, istEinDezimalzeichen) {
+    const Fall& f = GetParam();
+    bool gueltig = !f.gueltig;
+    std::uint8_t zeichen = 99;
+    std::uint8_t nachkomma = 99;
+    EXPECT_EQ(ZahlAusText(f.text, gueltig, zeichen, nachkomma), f.wert);
+    EXPECT_EQ(gueltig, f.gueltig);
+    EXPECT_EQ(zeichen, f.zeichen);
+    EXPECT_EQ(nachkomma, f.nachkomma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arabisch, EigenerTrenner,
+                         ::testing::Values(Fall{"trenner", "12\u066B5", 12.5L, true, 4, 1},
+                                           Fall{"trennerAllein", "\u066B", 0, true, 1, 0},
+                                           Fall{"trennerAmEnde", "-5\u066B", -5, true, 2, 0},
+                                           Fall{"trennerAmAnfang", "\u066B25", 0.25L, true, 3, 2},
+                                           Fall{"kommaGiltWeiter", "12,5", 12.5L, true, 4, 1},
+                                           Fall{"zweiTrenner", "1\u066B2\u066B3", 0, false, 0, 0},
+                                           Fall{"trennerUndKomma", "1\u066B2,3", 0, false, 0, 0},
+                                           Fall{"kommaUndTrenner", "1,2\u066B3", 0, false, 0, 0},
+                                           Fall{"tausendertrennerBleibtFremd", "1\u066C234", 0,
+                                                false, 0, 0},
+                                           Fall{"halberTrenner", "1\xD9", 0, false, 0, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(EigenerTrenner, nurDerEingestellteUndNurEinZeichen) {
+    bool gueltig = true;
+    std::uint8_t zeichen = 0, nachkomma = 0;
+    ZahlAusText("1\u066B5", gueltig, zeichen, nachkomma);
+    EXPECT_FALSE(gueltig); // the separator in use is ","
+    zahlformat::setzeDezimaltrenner("'");
+    EXPECT_EQ(ZahlAusText("1'5", gueltig, zeichen, nachkomma), 1.5L);
+    EXPECT_TRUE(gueltig);
+    zahlformat::setzeDezimaltrenner("7"); // a digit is never a mark
+    EXPECT_EQ(ZahlAusText("175", gueltig, zeichen, nachkomma), 175.0L);
+    zahlformat::setzeDezimaltrenner("ab"); // two characters are no mark
+    ZahlAusText("1ab5", gueltig, zeichen, nachkomma);
+    EXPECT_FALSE(gueltig);
+    zahlformat::setzeDezimaltrenner(",");
+}
+
+TEST(EigenerTrenner, feldLiestWasDasFormatSchreibt) {
+    zahlformat::setzeDezimaltrenner("\u066B");
+    const std::string text = zahlformat::fest(1234.5L, 17, 2);
+    const Feldzahl z = ZahlAusFeld(text);
+    zahlformat::setzeDezimaltrenner(",");
+    EXPECT_EQ(text, "          1234\u066B50");
+    EXPECT_TRUE(z.gueltig);
+    EXPECT_EQ(z.wert, 1234.5L);
+    EXPECT_EQ(z.nachkomma, 2);
+    EXPECT_EQ(z.vorkomma, 4);
 }
 
 struct FeldFall {

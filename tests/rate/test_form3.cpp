@@ -18,10 +18,13 @@ const QString Infotext = QStringLiteral(
     "'Anzahl Nachkommastellen' gibt an, auf wieviele Nachkommastellen die Anzeige gerundet "
     "werden soll.  Die Berechnung wird aber mit dem obigen Kurs durchgeführt.");
 
-// Types any text, also characters beyond ASCII, key by key.
+// Types any text, also characters beyond ASCII, key by key; an emoji is one key.
 void tippe(QWidget* w, const QString& text) {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype laenge = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text.mid(i, laenge), Qt::NoModifier);
+        i += laenge - 1;
+    }
 }
 
 QString fehler(const char* meldung) {
@@ -164,12 +167,12 @@ TEST_F(Kursdialog, tabOrdnungUndFeldlaengen) {
             w = w->nextInFocusChain();
     }
     EXPECT_EQ(w, abbrechen());
-    EXPECT_EQ(edit(1)->maxLength(), 11);
-    EXPECT_EQ(edit(2)->maxLength(), 1);
-    EXPECT_EQ(edit(3)->maxLength(), 20);
-    EXPECT_EQ(edit(4)->maxLength(), 10);
-    EXPECT_EQ(edit(5)->maxLength(), 20);
-    EXPECT_EQ(edit(6)->maxLength(), 10);
+    EXPECT_EQ(edit(1)->tippgrenze(), 11);
+    EXPECT_EQ(edit(2)->tippgrenze(), 1);
+    EXPECT_EQ(edit(3)->tippgrenze(), 20);
+    EXPECT_EQ(edit(4)->tippgrenze(), 10);
+    EXPECT_EQ(edit(5)->tippgrenze(), 20);
+    EXPECT_EQ(edit(6)->tippgrenze(), 10);
     EXPECT_EQ(fertig()->toolTip(), "Werte übernehmen");
     EXPECT_EQ(abbrechen()->toolTip(), "Schließen");
 }
@@ -238,7 +241,16 @@ INSTANTIATE_TEST_SUITE_P(
         FeldFall{"nameGriechisch", 3, "Ωμέγα Ελληνικά Ζ", "", "Ωμέγα Ελληνικά Ζ"},
         FeldFall{"nameLang", 3, "Ein sehr langer Einheitenname", "", "Ein sehr langer Einh"},
         FeldFall{"kurzLeer", 6, "", "Kein Einheiten-Kurzzeichen eingegeben.", ""},
-        FeldFall{"kurzChinesisch", 4, "米米米米米米米米米米米米", "", "米米米米米米米米米米"}),
+        FeldFall{"kurzChinesisch", 4, "米米米米米米米米米米米米", "", "米米米米米米米米米米"},
+        // An emoji is two UTF-16 units but one character: the limit counts it once.
+        FeldFall{"nameEmojiAlsZwanzigstesZeichen", 3, "Neunzehn Buchstaben\U0001F600x", "",
+                 "Neunzehn Buchstaben\U0001F600"},
+        FeldFall{"kurzZehnEmojis", 6,
+                 "\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604"
+                 "\U0001F605\U0001F606\U0001F607\U0001F608\U0001F609\U0001F60A",
+                 "",
+                 "\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604"
+                 "\U0001F605\U0001F606\U0001F607\U0001F608\U0001F609"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Kursdialog, fertigMitAbgelehntemFeldBleibtOffen) {
@@ -282,6 +294,53 @@ TEST_F(Kursdialog, eingefuegterLangerTextWirdGekappt) {
     EXPECT_EQ(form3.Entwurf.Kurs, 0.577777777L);
     EXPECT_FALSE(infoRot());
 }
+
+struct EinfuegeFall {
+    const char* name;
+    int feld;
+    const char* einfuegen; // UTF-8
+    const char* danach;
+};
+
+class Einfuegen : public Kursdialog, public ::testing::WithParamInterface<EinfuegeFall> {};
+
+// A name pasted beyond the field's capacity is cut at a whole character, and the unit takes
+// exactly what the field shows.
+TEST_P(Einfuegen, kapptNamenAnGanzenZeichen) {
+    const EinfuegeFall& f = GetParam();
+    form3.Entwurf = TEntwurf{2.0L, 3, "Elle", "E", "Meter", "m"};
+    form3.Uebernahme = false;
+    oeffne();
+    edit(f.feld)->setFocus(Qt::TabFocusReason);
+    fenstertest::verarbeite();
+    QApplication::clipboard()->setText(QString::fromUtf8(f.einfuegen));
+    QTest::keyClick(edit(f.feld), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit(f.feld)->text(), QString::fromUtf8(f.danach));
+    QTest::mouseClick(fertig(), Qt::LeftButton);
+    fenstertest::verarbeite();
+    ASSERT_FALSE(form3.isVisible());
+    const std::string namen[] = {form3.Entwurf.Name1, form3.Entwurf.Kurz1, form3.Entwurf.Name2,
+                                 form3.Entwurf.Kurz2};
+    EXPECT_EQ(namen[f.feld - 3], f.danach);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Namen, Einfuegen,
+    ::testing::Values(
+        EinfuegeFall{"emojiAufDerGrenze", 3, "Neunzehn Buchstaben\U0001F600\U0001F600",
+                     "Neunzehn Buchstaben\U0001F600"},
+        EinfuegeFall{"hauttonUeberDerGrenze", 5, "Neunzehn Buchstaben\U0001F44D\U0001F3FD",
+                     "Neunzehn Buchstaben"},
+        EinfuegeFall{"akzenteUeberDerGrenze", 4,
+                     "Kurzzeich"
+                     "e\u0301\u0323n",
+                     "Kurzzeich"},
+        EinfuegeFall{"verbundenesEmoji", 6, "Familie\U0001F468\u200D\U0001F469\u200D\U0001F467",
+                     "Familie"},
+        EinfuegeFall{"flaggeHalbiert", 6, "Flagge!!!\U0001F1E9\U0001F1EA", "Flagge!!!"},
+        EinfuegeFall{"akzentBleibtBeiSeinemBuchstaben", 4, "Grad Ce\u0301lsius",
+                     "Grad Ce\u0301ls"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Kursdialog, enterImFeldUebernimmtNichts) {
     oeffneDollar(1.5L);

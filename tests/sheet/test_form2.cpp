@@ -1,5 +1,7 @@
 #include "blatttest.h"
+#include "common/zahlformat.h"
 #include "common/zahltext.h"
+#include "sheet/umrechnung.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -208,8 +210,10 @@ TEST_F(Blatt, zuLangerWertWirdNichtEingefuegt) {
     EXPECT_EQ(edit(1)->text(), zeile("99999999999999,00"));
     EXPECT_EQ(edit(2)->text(), "195582999999998,04"); // the whole computed text
     rechne(1, "7");                                   // the field takes typing as before
-    EXPECT_EQ(edit(1)->maxLength(), 17);
     EXPECT_EQ(liste(1)->anzahl(), 2);
+    edit(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit(1), "12345678901234567890");
+    EXPECT_EQ(edit(1)->text(), "12345678901234567");
 }
 
 TEST_F(Blatt, klickInListeZeigtDenSatz) {
@@ -502,6 +506,67 @@ TEST_F(Blatt, tabReihenfolge) {
         while (!(x->focusPolicy() & Qt::TabFocus) || !x->isVisible() || x->objectName().isEmpty() ||
                x == w("RadioButton2"));
     }
+}
+
+// Kaufmännisches Runden in the lists and fields: 1,5 and 0,5 times the rate 1,01 lie just
+// below 1,515 and 0,505 in binary.
+TEST_F(Blatt, freierKursRundetKaufmaennisch) {
+    kursEingabe({"Alt", "a", "Neu", "n", "1,01", "2"});
+    oeffne(13);
+    rechne(1, "1,5");
+    EXPECT_EQ(edit(2)->text(), zeile("1,52"));
+    rechne(1, "0,5");
+    EXPECT_EQ(edit(2)->text(), zeile("0,51"));
+    EXPECT_EQ(zeilen(2), (QStringList{zeile("0,51"), zeile("1,01"), zeile("1,52")}));
+    EXPECT_FALSE(label5Rot());
+}
+
+// With a decimal separator that is none of the three marks, what the sheet shows it reads.
+class BlattArabisch : public Blatt {
+protected:
+    void SetUp() override { zahlformat::setzeDezimaltrenner("\u066B"); }
+    void TearDown() override {
+        Blatt::TearDown();
+        zahlformat::setzeDezimaltrenner(",");
+    }
+    QString a(const char* wert) { return zeile(wert).replace(u',', QChar(0x066B)); }
+};
+
+TEST_F(BlattArabisch, berechnenNimmtDenGezeigtenWert) {
+    oeffne(23);
+    rechne(2, "10");
+    ASSERT_FALSE(label5Rot()) << label("Label5").toStdString();
+    EXPECT_EQ(edit(1)->text(), a("3,94"));
+    EXPECT_EQ(edit(2)->text(), a("10,00"));
+    // A recalled record, computed again by the button from either field.
+    klickeZeile(1, 1);
+    edit(2)->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(knopf("Button2"), Qt::LeftButton);
+    fenstertest::verarbeite();
+    EXPECT_FALSE(label5Rot()) << label("Label5").toStdString();
+    EXPECT_EQ(zeilen(1), (QStringList{a("1,00"), a("3,94")}));
+    EXPECT_EQ(zeilen(2), (QStringList{a("2,54"), a("10,00")}));
+    edit(1)->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(knopf("Button2"), Qt::LeftButton);
+    fenstertest::verarbeite();
+    EXPECT_FALSE(label5Rot()) << label("Label5").toStdString();
+    EXPECT_EQ(edit(2)->text(), a("10,01")); // 3,94 inches
+    EXPECT_EQ(liste(1)->anzahl(), 3);
+    // Typed with the separator, and with a comma as ever.
+    rechne(1, QString::fromUtf8("2\u066B5"));
+    EXPECT_FALSE(label5Rot());
+    EXPECT_EQ(edit(2)->text(), a("6,35"));
+    rechne(1, "2,5"); // the same record: selected, not added
+    EXPECT_FALSE(label5Rot());
+    EXPECT_EQ(liste(1)->anzahl(), 4);
+}
+
+TEST_F(BlattArabisch, zweiDezimalzeichenBleibenKeineZahl) {
+    oeffne(23);
+    rechne(1, QString::fromUtf8("1\u066B5,0"));
+    EXPECT_TRUE(label5Rot());
+    EXPECT_EQ(label("Label5"), QString::fromUtf8(umrechnung::fehlertext(umrechnung::KeineZahl, 2)));
+    EXPECT_EQ(liste(1)->anzahl(), 1);
 }
 
 } // namespace

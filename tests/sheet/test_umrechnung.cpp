@@ -92,6 +92,10 @@ TEST(Zeile, siebzehnBreitMitNachkomma) {
     EXPECT_FALSE(passtInListe(zeile(99999999999999.0L * 1.95583L, 2)));
     EXPECT_EQ(zeile(99999999999999.0L * 1.95583L, 2), "195582999999998,04");
     EXPECT_EQ(zeile(1e30L, 2).size(), 20u); // held cut to 20 characters
+    // Rounding half away may carry into one more place: the line then no longer fits.
+    EXPECT_TRUE(passtInListe(zeile(99999999999999.994L, 2)));
+    EXPECT_EQ(zeile(99999999999999.995L, 2), "100000000000000,00");
+    EXPECT_FALSE(passtInListe(zeile(99999999999999.995L, 2)));
 }
 
 struct KursFall {

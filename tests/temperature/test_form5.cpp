@@ -1,5 +1,6 @@
 #include "common/farbe.h"
 #include "common/signal.h"
+#include "common/zahlformat.h"
 #include "form5test.h"
 #include "ui/farben.h"
 #include "ui/meldung.h"
@@ -384,6 +385,52 @@ TEST_F(Temperaturblatt, schliessenKnopfSchliesst) {
     klicke("Button1");
     EXPECT_FALSE(form5.isVisible());
     EXPECT_EQ(zeilen(2).size(), 0);
+}
+
+// With a decimal separator that is none of the three marks, every value the sheet shows
+// can be computed again.
+class ArabischerTrenner : public Temperaturblatt {
+protected:
+    void SetUp() override { zahlformat::setzeDezimaltrenner("\u066B"); }
+    void TearDown() override {
+        Temperaturblatt::TearDown();
+        zahlformat::setzeDezimaltrenner(",");
+    }
+    // Types "vorn", the separator key, "hinten" and Enter.
+    void berechneMitTrenner(int feld, const char* vorn, const char* hinten) {
+        gibEin(feld, QString::fromLatin1(vorn));
+        QTest::sendKeyEvent(QTest::Click, edit(feld), Qt::Key_unknown, trenner, Qt::NoModifier);
+        QTest::keyClicks(edit(feld), QString::fromLatin1(hinten));
+        QTest::keyClick(edit(feld), Qt::Key_Return);
+        fenstertest::verarbeite();
+    }
+    QString a(const char* text) { return z10(text).replace(u',', trenner); }
+    const QString trenner = QString(QChar(0x066B));
+};
+
+TEST_F(ArabischerTrenner, gezeigteWerteRechnenErneut) {
+    oeffne(41);
+    berechne(2, "100");
+    EXPECT_EQ(felder(), (QStringList{a("373,15"), a("100,00"), a("212,00")}));
+    for (int feld = 1; feld <= 3; ++feld) {
+        QTest::mouseClick(edit(feld), Qt::LeftButton);
+        klicke("Button2");
+        EXPECT_EQ(label4()->text(), Rundung) << feld;
+        EXPECT_NE(farben::hintergrund(label4()), rot()) << feld;
+    }
+    EXPECT_EQ(zeilen(1), (QStringList{a("273,15"), a("373,15")}));
+    berechneMitTrenner(2, "36", "6");
+    EXPECT_EQ(label4()->text(), Rundung);
+    EXPECT_EQ(edit(3)->text(), a("97,88"));
+    EXPECT_EQ(zeilen(1).size(), 3);
+}
+
+TEST_F(ArabischerTrenner, zweiDezimalzeichenBleibenKeineZahl) {
+    oeffne(41);
+    berechneMitTrenner(2, "1", "5,0");
+    EXPECT_EQ(label4()->text(),
+              QStringLiteral("Die eingegebene Zeichenkette stellt keine Zahl dar."));
+    EXPECT_EQ(farben::hintergrund(label4()), rot());
 }
 
 } // namespace

@@ -145,4 +145,59 @@ TEST(Eingabe, tippgrenzeSchneidetNurWasDerBenutzerEingibt) {
     EXPECT_EQ(feld.text(), "€€€€€€€");
 }
 
+struct KappFall {
+    const char* name;
+    int grenze;
+    const char* vorher; // UTF-8, cursor at its end
+    const char* einfuegen;
+    const char* danach;
+};
+
+class EingabeKappt : public ::testing::TestWithParam<KappFall> {};
+
+// A paste is cut at a whole character: an emoji (two UTF-16 units) or a letter with its
+// accents stays whole or stays out; the limit counts characters, not UTF-16 units.
+TEST_P(EingabeKappt, einfuegenAnGanzenZeichen) {
+    const KappFall& f = GetParam();
+    Eingabe feld;
+    feld.setzeTippgrenze(f.grenze);
+    feld.show();
+    feld.setFocus();
+    QTest::keyClicks(&feld, QString::fromUtf8(f.vorher));
+    feld.insert(QString::fromUtf8(f.einfuegen));
+    EXPECT_EQ(feld.text(), QString::fromUtf8(f.danach));
+    EXPECT_EQ(feld.cursorPosition(), feld.text().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, EingabeKappt,
+    ::testing::Values(KappFall{"emojiPasstAlsEinZeichen", 5, "abcd", "\U0001F600xyz",
+                               "abcd\U0001F600"},
+                      KappFall{"fuenfEmojis", 5, "",
+                               "\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604\U0001F605",
+                               "\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604"},
+                      KappFall{"emojiHinterDerGrenze", 4, "abcd", "\U0001F600", "abcd"},
+                      KappFall{"hauttonUeberDerGrenze", 5, "abcd", "\U0001F44D\U0001F3FD", "abcd"},
+                      KappFall{"akzenteUeberDerGrenze", 5, "abc", "de\u0301\u0323", "abcd"},
+                      KappFall{"akzentPasst", 5, "abc", "e\u0301", "abce\u0301"},
+                      KappFall{"verbundenesEmoji", 4, "ab", "\U0001F469\u200D\U0001F4BB", "ab"},
+                      KappFall{"flagge", 3, "ab", "\U0001F1E9\U0001F1EA", "ab"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Eingabe, einfuegenInDieMitteHaeltDenRestDahinter) {
+    Eingabe feld;
+    feld.setzeTippgrenze(4);
+    feld.show();
+    feld.setFocus();
+    QTest::keyClicks(&feld, "ab");
+    feld.home(false);
+    feld.insert(QString::fromUtf8("\U0001F600e\u0301x"));
+    EXPECT_EQ(feld.text(), QString::fromUtf8("\U0001F600ab"));
+    EXPECT_EQ(feld.cursorPosition(), 2);
+    // Overwriting a selection frees its room.
+    feld.selectAll();
+    feld.insert(QString::fromUtf8("\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"));
+    EXPECT_EQ(feld.text().size(), 8);
+}
+
 } // namespace
