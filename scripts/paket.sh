@@ -11,7 +11,18 @@ PAKET="$(ls build/paket/wandlex_*.deb)"
 echo "Package: $PAKET"
 if [ "${1:-}" = "--pruefen" ]; then
     SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1 &&
+            { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
+            SUDO="sudo"
+        else
+            echo "Installing the package needs root. Run this as root:"
+            echo
+            echo "    apt-get install \"$(pwd)/$PAKET\""
+            echo
+            exit 1
+        fi
+    fi
     $SUDO apt-get install -y -q "./$PAKET"
     set +e
     QT_QPA_PLATFORM=offscreen timeout 3 /usr/bin/wandlex

@@ -18,8 +18,9 @@ export WINEARCH=win64
 # No Mono or Gecko installer dialogs: the tests need neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
-# The server of this prefix stops when the script ends, whichever way.
-trap '"$WINESERVER" -k 2>/dev/null || true' EXIT
+# The server of this prefix stops when the script ends, whichever way, and the prefix (some
+# 600 MB, made anew by every run) goes with it.
+trap '"$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w 2>/dev/null; rm -rf "$WINEPREFIX"' EXIT
 mkdir -p "$WINEPREFIX"
 # The server and the system processes that wineboot starts stay up while the tests run:
 # each program then starts quickly, and none of them is left holding ctest's output open.

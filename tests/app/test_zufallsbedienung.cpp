@@ -3,6 +3,7 @@
 //   WANDLEX_ZUFALL_SEEDS="7 8"   seeds to run (default: three fixed ones)
 //   WANDLEX_ZUFALL_AKTIONEN=N    actions per seed (default 3000)
 //   WANDLEX_ZUFALL_SEKUNDEN=S    time per seed (default 60)
+#include "app/auswahl.h"
 #include "app/form1.h"
 #include "app/programm.h"
 #include "common/farbe.h"
@@ -11,12 +12,14 @@
 #include "print/form4.h"
 #include "rate/form3.h"
 #include "sheet/form2.h"
+#include "sheet/katalog.h"
 #include "support/fenstertest.h"
 #include "temperature/form5.h"
 #include "ui/eingabe.h"
 #include "ui/farben.h"
 #include "ui/listbox.h"
 #include "ui/meldung.h"
+#include "ui/radio.h"
 
 #include <QCollator>
 #include <QComboBox>
@@ -28,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <iostream>
@@ -237,6 +241,134 @@ private:
         }
     }
 
+    // Left alone, the user stays where the actions lead: mostly the main window and the
+    // sheets, as the dialogs open from one button each and close on many. Every third action
+    // therefore heads for the window that has had the fewest actions so far, so that each
+    // window gets about its share.
+    bool lenke(QWidget* fenster, const std::string& name) {
+        static const std::array<std::string, 5> alle = {"Form1", "Form2", "Form3", "Form4",
+                                                        "Form5"};
+        std::string ziel = alle[0];
+        for (const std::string& f : alle)
+            if (m_aktionenJeFenster[f] < m_aktionenJeFenster[ziel])
+                ziel = f;
+        if (ziel == name)
+            return false;
+        if (name == "Form1") {
+            // A kind and variant whose sheet is the one wanted or leads to it.
+            auto* arten = fenster->findChild<RadioGruppe*>(QStringLiteral("Auswahl_1"));
+            auto* varianten = fenster->findChild<RadioGruppe*>(QStringLiteral("Auswahl_2"));
+            auto* umrechnen = fenster->findChild<QAbstractButton*>(QStringLiteral("Button1"));
+            if (!arten || !varianten || !umrechnen)
+                return false;
+            std::vector<std::pair<int, int>> passend;
+            for (int a = 0; a < static_cast<int>(auswahl::arten().size()); ++a) {
+                for (int v = 0; v < static_cast<int>(auswahl::arten()[a].varianten.size()); ++v) {
+                    const std::uint8_t typ = auswahl::typ(a, v);
+                    const katalog::Zeile* zeile = katalog::zeile(typ);
+                    if (ziel == "Form5"
+                            ? auswahl::ziel(typ) == auswahl::Ziel::Temperaturblatt
+                            : auswahl::ziel(typ) == auswahl::Ziel::Umrechenblatt &&
+                                  (ziel != "Form3" ||
+                                   (zeile && zeile->dialog != katalog::KursDialog::Keiner)))
+                        passend.emplace_back(a, v);
+                }
+            }
+            if (passend.empty())
+                return false;
+            const auto [art, variante] = passend[wuerfel(static_cast<int>(passend.size()))];
+            protokoll(name + " heads for " + ziel + ": kind " + std::to_string(art) + " variant " +
+                      std::to_string(variante));
+            if (art < arten->anzahl())
+                QTest::mouseClick(arten->eintrag(art), Qt::LeftButton);
+            if (variante < varianten->anzahl())
+                QTest::mouseClick(varianten->eintrag(variante), Qt::LeftButton);
+            if (umrechnen->isVisible() && umrechnen->isEnabled())
+                QTest::mouseClick(umrechnen, Qt::LeftButton);
+            return true;
+        }
+        const char* knopf = nullptr;
+        if (name == "Form2" && ziel == "Form3")
+            knopf = "Button6";
+        else if ((name == "Form2" || name == "Form5") && ziel == "Form4")
+            knopf = "Button3";
+        if (knopf) {
+            auto* k = fenster->findChild<QAbstractButton*>(QString::fromLatin1(knopf));
+            if (k && !k->isVisible()) {
+                // This sheet has no rate to change: back out and take one that has.
+                protokoll(name + " heads for " + ziel + ": close box");
+                fenster->close();
+                return true;
+            }
+            if (!k || !k->isEnabled())
+                return false;
+            protokoll(name + " heads for " + ziel + ": click " + knopf);
+            QTest::mouseClick(k, Qt::LeftButton);
+            return true;
+        }
+        // The window wanted lies elsewhere: back out of this one.
+        protokoll(name + " heads for " + ziel + ": close box");
+        fenster->close();
+        return true;
+    }
+
+    // The rate dialog as its users meet it: rates accepted, fields left with what was typed
+    // (Tab, Shift+Tab or a click into the next field, each checked on leaving), Enter in a
+    // field, "Fertig", and the three ways out: "Abbrechen", Escape and the close box.
+    void bedieneKursdialog(QWidget* fenster, const QList<Eingabe*>& felder) {
+        const std::string name = fenster->objectName().toStdString();
+        const int art = wuerfel(20);
+        if (art < 4) {
+            static const char* kurse[] = {"2",   "1,95583", "-2",  "0,00002", "1000000",
+                                          "0,5", "3;6",     "123", "-0,75",   "999999,9"};
+            const char* kurs = kurse[wuerfel(10)];
+            const char nachkomma[2] = {static_cast<char>('0' + wuerfel(8)), 0};
+            protokoll(name + " accept rate " + kurs + " with " + nachkomma + " decimals");
+            kursAnnehmen(fenster, kurs, nachkomma);
+        } else if (art < 13 && !felder.isEmpty()) {
+            Eingabe* feld = waehle(felder);
+            const QString text = zufallstext();
+            QTest::mouseClick(feld, Qt::LeftButton);
+            if (!feld->isVisible() || !feld->isEnabled() || !feld->hasFocus())
+                return;
+            feld->selectAll();
+            if (text.size() > 40)
+                feld->insert(text); // a paste
+            else
+                tippe(feld, text);
+            if (!feld->isVisible())
+                return;
+            const int weg = art < 11 ? wuerfel(3) : 3;
+            static const char* wege[] = {"Tab", "Shift+Tab", "click", "Enter"};
+            Eingabe* naechstes = waehle(felder);
+            protokoll(name + " type into " + feld->objectName().toStdString() + ": '" +
+                      text.left(30).toStdString() + "', leave by " + wege[weg] +
+                      (weg == 2 ? " into " + naechstes->objectName().toStdString() : ""));
+            if (weg == 0)
+                QTest::keyClick(feld, Qt::Key_Tab);
+            else if (weg == 1)
+                QTest::keyClick(feld, Qt::Key_Backtab, Qt::ShiftModifier);
+            else if (weg == 2)
+                QTest::mouseClick(naechstes, Qt::LeftButton);
+            else
+                QTest::keyClick(feld, Qt::Key_Return);
+        } else if (art < 16) {
+            const char* knopf = art == 13 ? "BitBtn1" : "BitBtn2";
+            auto* k = fenster->findChild<QAbstractButton*>(QString::fromLatin1(knopf));
+            if (!k || !k->isVisible() || !k->isEnabled())
+                return;
+            protokoll(name + " click " + knopf + " '" + k->text().toStdString() + "'");
+            QTest::mouseClick(k, Qt::LeftButton);
+        } else if (art < 18) {
+            QWidget* ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
+            protokoll(name + " key Escape on " + ziel->objectName().toStdString());
+            QTest::keyClick(ziel, Qt::Key_Escape);
+        } else {
+            protokoll(name + " close box");
+            fenster->close();
+        }
+    }
+
     // Types like a keyboard; characters without a key of their own arrive as text only.
     static void tippe(QWidget* feld, const QString& text) {
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -270,13 +402,10 @@ private:
                 sonstige << w;
         }
         const std::string name = fenster->objectName().toStdString();
-        if (name == "Form3" && wuerfel(5) == 0) {
-            static const char* kurse[] = {"2",   "1,95583", "-2",  "0,00002", "1000000",
-                                          "0,5", "3;6",     "123", "-0,75",   "999999,9"};
-            const char* kurs = kurse[wuerfel(10)];
-            const char nachkomma[2] = {static_cast<char>('0' + wuerfel(8)), 0};
-            protokoll(name + " accept rate " + kurs + " with " + nachkomma + " decimals");
-            kursAnnehmen(fenster, kurs, nachkomma);
+        if (wuerfel(3) == 0 && lenke(fenster, name))
+            return;
+        if (name == "Form3") {
+            bedieneKursdialog(fenster, felder);
             return;
         }
         const int art = wuerfel(100);
@@ -492,6 +621,15 @@ TEST(Zufallsbedienung, haeltDieInvariantenJedesBlattes) {
             std::cout << " " << fenster << " " << anzahl;
         std::cout << std::endl;
         EXPECT_TRUE(fehler.empty()) << fehler;
+        // Long runs reach every window: none gets less than a tenth of the actions.
+        int gesamt = 0;
+        for (const auto& [fenster, anzahl] : bedienung.m_aktionenJeFenster)
+            gesamt += anzahl;
+        if (fehler.empty() && gesamt >= 1000) {
+            for (const char* fenster : {"Form1", "Form2", "Form3", "Form4", "Form5"})
+                EXPECT_GE(bedienung.m_aktionenJeFenster[fenster] * 10, gesamt)
+                    << "seed " << seed << ": " << fenster << " had too few actions";
+        }
     }
     qputenv("HOME", altesZuhause);
 }
