@@ -37,14 +37,14 @@ std::string mitTrenner(std::string s) {
 }
 
 struct Ziffern {
-    std::string ziffern; // significant digits, trailing zeros dropped (at least one)
+    std::string ziffern; // significant digits
     int exponent = 0;    // decimal exponent of the first digit
     bool negativ = false;
 };
 
-Ziffern signifikant(long double wert) {
-    // "%.14Le" rounds the exact binary value to 15 significant digits.
-    const std::string e = druckeC("%.14Le", wert);
+// The exact binary value rounded to `stellen` significant digits ("%.*Le").
+Ziffern gerundet(long double wert, int stellen) {
+    const std::string e = druckeC("%.*Le", stellen - 1, wert);
     Ziffern z;
     std::size_t i = 0;
     if (e[i] == '-') {
@@ -55,6 +55,12 @@ Ziffern signifikant(long double wert) {
         if (e[i] >= '0' && e[i] <= '9')
             z.ziffern.push_back(e[i]);
     z.exponent = std::atoi(e.c_str() + i + 1);
+    return z;
+}
+
+// 15 significant digits, trailing zeros dropped (at least one digit stays).
+Ziffern signifikant(long double wert) {
+    Ziffern z = gerundet(wert, 15);
     while (z.ziffern.size() > 1 && z.ziffern.back() == '0')
         z.ziffern.pop_back();
     return z;
@@ -64,18 +70,7 @@ Ziffern signifikant(long double wert) {
 // that a product such as 1.5 * 1.01, whose binary value lies just below 1.515, counts
 // as the 1.515 it stands for.
 Ziffern dezimalwert(long double wert) {
-    const std::string e = druckeC("%.17Le", wert);
-    Ziffern z;
-    std::size_t i = 0;
-    if (e[i] == '-') {
-        z.negativ = true;
-        ++i;
-    }
-    for (; i < e.size() && e[i] != 'e'; ++i)
-        if (e[i] >= '0' && e[i] <= '9')
-            z.ziffern.push_back(e[i]);
-    z.exponent = std::atoi(e.c_str() + i + 1);
-    return z;
+    return gerundet(wert, 18);
 }
 
 // Fixed point with the C library's "." and `nachkomma` decimals, the decimal value rounded

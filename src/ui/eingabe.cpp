@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -22,7 +21,8 @@ qsizetype zeichen(const QString& s) {
 
 Eingabe::Eingabe(QWidget* parent) : QLineEdit(parent) {
     // QLineEdit's own limit counts UTF-16 units and would split an emoji; the field keeps
-    // its limit itself.
+    // its limit itself. QLineEdit reports an edit (textEdited) before the change of text
+    // (textChanged), so m_vorher still holds the text before the edit.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& neu) { m_vorher = neu; });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& neu) { begrenze(neu); });
 }
