@@ -192,7 +192,11 @@ void TForm4::RB_Click() {
                                     {28, 0}, {28, 7},  {35, 7},  {28, 0}};
         const QPoint quer[8] = {{0, 10},  {0, 35},  {45, 35}, {45, 17},
                                 {38, 10}, {38, 17}, {45, 17}, {38, 10}};
+        // The sheet's edges in the text colour of buttons, so that they show on a dark
+        // button face too.
+        maler.setPen(palette().color(QPalette::ButtonText));
         maler.drawPolyline(hoch ? hochkant : quer, 8);
+        maler.setPen(Qt::black); // the letter stands on the white sheet
         QFont a(QStringLiteral("Arial"));
         a.setPointSize(10);
         a.setBold(true);
