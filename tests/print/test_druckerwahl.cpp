@@ -9,8 +9,10 @@
 #include "ui/listbox.h"
 #include "ui/meldung.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPrintDialog>
@@ -88,44 +90,92 @@ TEST_F(Druckerwahl, papierAusDemDruckdialogGiltSofortUndBleibt) {
     EXPECT_EQ(seitenInfo(), a5);
 }
 
-// A real CUPS queue (scripts/cups.sh starts cupsd and adds "WandlexTest", not as the default):
-// "&Drucken" sends the job there, with no word of a missing printer.
-TEST_F(Druckerwahl, ohneStandarddruckerGehtDerDruckAnDieErsteWarteschlange) {
+// Why the CUPS queue "WandlexTest" (set up by scripts/cups.sh, not as the default) is not
+// there; empty when it is.
+std::string ohneWarteschlange() {
     bool da = false;
     for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
         da = da || p.printerName() == QLatin1String("WandlexTest");
     if (!da) {
         const QString grund = qEnvironmentVariable("WANDLEX_CUPS_GRUND");
-        GTEST_SKIP() << "keine CUPS-Warteschlange WandlexTest: "
-                     << (grund.isEmpty() ? std::string("cupsd läuft nicht (scripts/cups.sh start "
-                                                       "richtet sie ein)")
-                                         : grund.toStdString());
+        return "keine CUPS-Warteschlange WandlexTest: " +
+               (grund.isEmpty() ? std::string("cupsd läuft nicht (scripts/cups.sh start richtet "
+                                              "sie ein)")
+                                : grund.toStdString());
     }
     if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "ein Standarddrucker ist gesetzt: "
-                     << QPrinterInfo::defaultPrinter().printerName().toStdString();
+        return "ein Standarddrucker ist gesetzt: " +
+               QPrinterInfo::defaultPrinter().printerName().toStdString();
+    return {};
+}
+
+// Finished jobs of a queue.
+int fertigeAuftraege(const QString& warteschlange) {
+    QProcess p;
+    p.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"),
+                                       QStringLiteral("-o"), warteschlange});
+    p.waitForFinished(10000);
+    return static_cast<int>(QString::fromUtf8(p.readAllStandardOutput()).count(u'\n'));
+}
+
+// Waits until the queue has finished more jobs than `vorher`.
+bool auftragFertig(const QString& warteschlange, int vorher) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (fertigeAuftraege(warteschlange) <= vorher && uhr.elapsed() < 30000)
+        QTest::qWait(200);
+    return fertigeAuftraege(warteschlange) > vorher;
+}
+
+// "&Drucken" sends the job to the first installed queue when none is the default, with no
+// word of a missing printer.
+TEST_F(Druckerwahl, ohneStandarddruckerGehtDerDruckAnDieErsteWarteschlange) {
+    if (const std::string grund = ohneWarteschlange(); !grund.empty())
+        GTEST_SKIP() << grund;
     const QString erster = QPrinterInfo::availablePrinters().front().printerName();
-    const auto fertige = [&erster] {
-        QProcess p;
-        p.start(QStringLiteral("lpstat"),
-                {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), erster});
-        p.waitForFinished(10000);
-        return QString::fromUtf8(p.readAllStandardOutput()).count(u'\n');
-    };
-    const int vorher = fertige();
+    const int vorher = fertigeAuftraege(erster);
 
     oeffne();
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     QTest::mouseClick(kind<QAbstractButton>(form4.get(), "Button1"), Qt::LeftButton);
     EXPECT_FALSE(form4->isVisible());
     EXPECT_EQ(antworten.aufrufe().size(), 0u); // no "Es ist kein Drucker eingerichtet."
-    EXPECT_TRUE(dokumente.pfad().isEmpty() || !QDir(dokumente.pfad()).exists());
+    EXPECT_FALSE(QDir(dokumente.pfad()).exists());
+    EXPECT_TRUE(auftragFertig(erster, vorher))
+        << "kein fertiger Auftrag in " << erster.toStdString();
+}
 
-    QElapsedTimer uhr;
-    uhr.start();
-    while (fertige() <= vorher && uhr.elapsed() < 30000)
-        QTest::qWait(200);
-    EXPECT_GT(fertige(), vorher) << "kein fertiger Auftrag in " << erster.toStdString();
+// Printing from the preview is the same job: it reaches the queue, and the options window
+// closes as after "&Drucken".
+TEST_F(Druckerwahl, druckAusDerVorschauIstDerselbeAuftrag) {
+    if (const std::string grund = ohneWarteschlange(); !grund.empty())
+        GTEST_SKIP() << grund;
+    const QString erster = QPrinterInfo::availablePrinters().front().printerName();
+    const int vorher = fertigeAuftraege(erster);
+
+    oeffne();
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    bool gedruckt = false;
+    fenstertest::wennModal("Vorschau", [&gedruckt](QWidget* vorschau) {
+        QAction* drucken = nullptr;
+        for (QAction* a : vorschau->findChildren<QAction*>())
+            if (a->text() == QLatin1String("Drucken") || a->text() == QLatin1String("Print"))
+                drucken = a;
+        ASSERT_NE(drucken, nullptr);
+        // Qt's print dialog comes first; take the printer as it stands.
+        fenstertest::wennModal("", [](QWidget* dialog) {
+            ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        drucken->trigger();
+        gedruckt = true;
+    });
+    QTest::mouseClick(kind<QAbstractButton>(form4.get(), "ButtonVorschau"), Qt::LeftButton);
+    ASSERT_TRUE(gedruckt);
+    EXPECT_FALSE(form4->isVisible());
+    EXPECT_EQ(antworten.aufrufe().size(), 0u);
+    EXPECT_TRUE(auftragFertig(erster, vorher))
+        << "kein fertiger Auftrag in " << erster.toStdString();
 }
 
 } // namespace
