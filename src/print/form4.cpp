@@ -21,6 +21,7 @@
 #include "ui/radio.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
@@ -340,7 +341,12 @@ void TForm4::VorschauClick() {
 void TForm4::PdfClick() {
     if (!auftragBereit())
         return;
-    const std::filesystem::path ordner = QtDrucker::dokumentordner().toStdU16String();
+    const QString dokumente = QtDrucker::dokumentordner();
+    const std::filesystem::path ordner = dokumente.toStdU16String();
+    // The file dialog opens in the documents folder; it is made as the PDF without a printer
+    // would make it.
+    if (pdfablage::darfAnlegen(ordner))
+        QDir().mkpath(dokumente);
     const std::string titel = druckjob::kopftexte(Druckquelle{m_sitzung.Typ,
                                                               m_sitzung.Datenblatt,
                                                               m_sitzung.Nachkomma,
