@@ -242,6 +242,22 @@ void TForm4::DatenCheck() {
         DruckeDaten();
 }
 
+Druckquelle TForm4::druckquelle() const {
+    Druckquelle q;
+    q.Typ = m_sitzung.Typ;
+    q.Datenblatt = m_sitzung.Datenblatt;
+    q.Nachkomma = m_sitzung.Nachkomma;
+    q.normliste = m_rg1->index() == 1;
+    q.nachEinheit1 = m_rg2->index() != 1;
+    if (!q.normliste) {
+        for (int i = 0; m_liste1 && i < m_liste1->anzahl(); ++i)
+            q.liste1.push_back(texte::utf8(m_liste1->zeile(i)));
+        for (int i = 0; m_liste2 && i < m_liste2->anzahl(); ++i)
+            q.liste2.push_back(texte::utf8(m_liste2->zeile(i)));
+    }
+    return q;
+}
+
 bool TForm4::fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche) {
     if (neueFlaeche) {
         // The orientation and the table font, as the options set them on the printer.
@@ -250,18 +266,7 @@ bool TForm4::fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche) {
             d, m_rb1->isChecked() ? Ausrichtung::Hochformat : Ausrichtung::Querformat,
             m_cb1->currentIndex(), gemessen);
     }
-    Druckquelle quelle;
-    quelle.Typ = m_sitzung.Typ;
-    quelle.Datenblatt = m_sitzung.Datenblatt;
-    quelle.Nachkomma = m_sitzung.Nachkomma;
-    quelle.normliste = m_rg1->index() == 1;
-    quelle.nachEinheit1 = m_rg2->index() != 1;
-    if (!quelle.normliste) {
-        for (int i = 0; m_liste1 && i < m_liste1->anzahl(); ++i)
-            quelle.liste1.push_back(texte::utf8(m_liste1->zeile(i)));
-        for (int i = 0; m_liste2 && i < m_liste2->anzahl(); ++i)
-            quelle.liste2.push_back(texte::utf8(m_liste2->zeile(i)));
-    }
+    const Druckquelle daten = druckquelle();
 
     m_prozent1->setMaximum(layout.SatzAnzahl);
     m_prozent1->setValue(0);
@@ -270,10 +275,10 @@ bool TForm4::fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche) {
     bool gedruckt = false;
     if (m_mitschrift) {
         Druckaufnahme aufnahme(d);
-        gedruckt = druckjob::DruckeDaten(aufnahme, layout, quelle, fortschritt);
+        gedruckt = druckjob::DruckeDaten(aufnahme, layout, daten, fortschritt);
         m_mitschrift(aufnahme);
     } else {
-        gedruckt = druckjob::DruckeDaten(d, layout, quelle, fortschritt);
+        gedruckt = druckjob::DruckeDaten(d, layout, daten, fortschritt);
     }
     m_prozent1->hide();
     return gedruckt;
@@ -347,14 +352,7 @@ void TForm4::PdfClick() {
     // would make it.
     if (pdfablage::darfAnlegen(ordner))
         QDir().mkpath(dokumente);
-    const std::string titel = druckjob::kopftexte(Druckquelle{m_sitzung.Typ,
-                                                              m_sitzung.Datenblatt,
-                                                              m_sitzung.Nachkomma,
-                                                              false,
-                                                              m_rg2->index() != 1,
-                                                              {},
-                                                              {}})
-                                  .Dokumenttitel;
+    const std::string titel = druckjob::kopftexte(druckquelle()).Dokumenttitel;
     const QString vorschlag =
         QString::fromStdU16String(pdfablage::freieDatei(ordner, titel).u16string());
     const QString datei = druckwege::fragePdfDatei(this, vorschlag);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/druckflaeche.h"
+#include "print/druckjob.h"
 #include "print/drucklayout.h"
 #include "ui/formular.h"
 
@@ -52,6 +53,8 @@ private:
     void PdfClick();
     // The questions of "&Drucken" before any run; false when nothing is to be printed.
     bool auftragBereit();
+    // What the job prints, as the options and the sheet's lists stand.
+    Druckquelle druckquelle() const;
     // One run of the job on `d`; a new surface (preview, PDF) first gets the orientation
     // and table font that the options set on the printer.
     bool fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche);
