@@ -3,7 +3,7 @@
 #include "common/zahlformat.h"
 #include "print/druckjob.h"
 #include "print/drucklayout.h"
-#include "support/druckaufnahme.h"
+#include "print/druckaufnahme.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "common/zahlformat.h"
 #include "druckbeispiel.h"
 #include "print/druckjob.h"
-#include "support/druckaufnahme.h"
+#include "print/druckaufnahme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,17 @@
 #include "print/pdfablage.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -45,6 +52,11 @@ TEST_F(PdfAblage, ueberschreibtKeineVorhandeneDatei) {
     EXPECT_EQ(zweite, m_ordner / utf8Pfad(stamm + " (2).pdf"));
     std::ofstream(zweite).put('x');
     EXPECT_EQ(pdfablage::freieDatei(m_ordner, titel), m_ordner / utf8Pfad(stamm + " (3).pdf"));
+#ifndef _WIN32
+    // A link that points nowhere still holds its name.
+    std::filesystem::create_symlink(m_ordner / "nirgends", m_ordner / utf8Pfad(stamm + " (3).pdf"));
+    EXPECT_EQ(pdfablage::freieDatei(m_ordner, titel), m_ordner / utf8Pfad(stamm + " (4).pdf"));
+#endif
 }
 
 struct NamensFall {
@@ -74,7 +86,81 @@ INSTANTIATE_TEST_SUITE_P(
                       NamensFall{"WindowsZeichen", "a:b*c?\"d\"<e>|f\\g", "a:b*c?\"d\"<e>|f\\g",
                                  "a_b_c__d__e__f_g"},
                       NamensFall{"PunktUndBlankAmEnde", "Liste. .", "Liste", "Liste"},
+                      NamensFall{"TabUndEscape", "a\tb\x1b[31m", "a_b_[31m", "a_b_[31m"},
+                      NamensFall{"Loeschzeichen", "a\x7f", "a_", "a_"},
+                      NamensFall{"C1Steuerzeichen", "a\xc2\x85z", "a_z", "a_z"},
+                      NamensFall{"RechtsLinksUeberschreibung", "Rechnung\xe2\x80\xaeZIP.pdf",
+                                 "Rechnung_ZIP.pdf", "Rechnung_ZIP.pdf"},
+                      NamensFall{"Isolate", "x\xe2\x81\xa6y\xe2\x81\xa9", "x_y_", "x_y_"},
+                      NamensFall{"Richtungsmarke", "x\xe2\x80\x8fy", "x_y", "x_y"},
+                      NamensFall{"UmlauteBleiben", "Größe €uro", "Größe €uro", "Größe €uro"},
                       NamensFall{"EuroBleibt", "€uro", "€uro", "€uro"}),
     [](const ::testing::TestParamInfo<NamensFall>& info) { return std::string(info.param.fall); });
+
+TEST_F(PdfAblage, ganzIstNurEinPdfMitSchluss) {
+    const std::filesystem::path& pfad = m_ordner;
+    const auto probe = [&](const std::string& inhalt) {
+        const auto datei = pfad / "p.pdf";
+        std::ofstream(datei, std::ios::binary | std::ios::trunc) << inhalt;
+        return pdfablage::istGanzesPdf(datei);
+    };
+    EXPECT_TRUE(probe("%PDF-1.4\n1 0 obj\n%%EOF\n"));
+    EXPECT_TRUE(probe("%PDF-1.4\n1 0 obj\n%%EOF"));
+    EXPECT_FALSE(probe("%PDF-1.4\n1 0 obj\n%%EO"));
+    EXPECT_FALSE(probe("%PDF-1.4\n1 0 obj\n"));
+    EXPECT_FALSE(probe(""));
+    EXPECT_FALSE(probe("hallo %%EOF\n"));
+    EXPECT_FALSE(pdfablage::istGanzesPdf(pfad / "fehlt.pdf"));
+}
+
+#ifndef _WIN32
+// Puts HOME back as it was when the test ends.
+class OhneHome : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* h = std::getenv("HOME"))
+            vorher = h;
+        ::unsetenv("HOME");
+    }
+    void TearDown() override {
+        if (vorher)
+            ::setenv("HOME", vorher->c_str(), 1);
+    }
+    std::optional<std::string> vorher;
+};
+
+TEST_F(OhneHome, heimordnerKommtAusDerPasswortdatenbank) {
+    const passwd* eintrag = ::getpwuid(::getuid());
+    ASSERT_NE(eintrag, nullptr);
+    EXPECT_EQ(pdfablage::heimordner(), std::filesystem::path(eintrag->pw_dir));
+    ::setenv("HOME", "/anderswo", 1);
+    EXPECT_EQ(pdfablage::heimordner(), std::filesystem::path("/anderswo"));
+}
+#endif
+
+#ifndef _WIN32
+struct OrdnerFall {
+    const char* name;
+    const char* ordner;
+    bool darf;
+};
+
+class Anlegen : public ::testing::TestWithParam<OrdnerFall> {};
+
+TEST_P(Anlegen, nieEinOrdnerDirektUnterDerWurzel) {
+    EXPECT_EQ(pdfablage::darfAnlegen(GetParam().ordner), GetParam().darf);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Anlegen,
+    ::testing::Values(OrdnerFall{"dokumenteImHeim", "/home/anna/Dokumente", true},
+                      OrdnerFall{"tief", "/home/anna/a/b", true},
+                      OrdnerFall{"unterDerWurzel", "/Documents", false},
+                      OrdnerFall{"unterDerWurzelMitSchraegstrich", "/Documents/", false},
+                      OrdnerFall{"ueberPunktPunkt", "/home/../Documents", false},
+                      OrdnerFall{"wurzel", "/", false}, OrdnerFall{"leer", "", false},
+                      OrdnerFall{"relativ", "Dokumente", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 } // namespace
