@@ -66,6 +66,7 @@ void TForm2::baueFenster() {
     m_listBox2 = bau::control<ListBox>(this, "ListBox2", {144, 184, 129, 233}, true);
     for (ListBox* l : {m_listBox1, m_listBox2})
         setzeSchrift(l, "Terminal", 8);
+    ListBox::rollenGemeinsam({m_listBox1, m_listBox2});
 
     m_button2 = bau::knopf(this, "Button2", {288, 112, 100, 25}, q(t::Berechnen),
                            q(t::BerechnenHinweis), QStyle::SP_BrowserReload);
@@ -100,6 +101,9 @@ void TForm2::baueFenster() {
     m_button7 = bau::knopf(m_groupBox1, "Button7", {56, 80, 75, 25}, q(t::Ok), {},
                            QStyle::SP_DialogOkButton);
     m_groupBox1->hide();
+    // The panel lies over the lists: it covers them in every style, not only in those that
+    // paint a group box's background.
+    m_groupBox1->setAutoFillBackground(true);
 
     setzeStandardKnopf(m_button2);
     setzeStandardKnopf(m_button7);
