@@ -153,7 +153,8 @@ void TForm2::Init_Form2() {
     if (zeile)
         setWindowTitle(q(zeile->titel));
     if (zeile && zeile->dialog != katalog::KursDialog::Keiner) {
-        AendKursClick(this);
+        if (!AendKursClick(this))
+            return;
         m_sitzung.Fokus2 = zeile->fokus2;
         m_sitzung.KursAenderbar = true;
     }
@@ -346,31 +347,37 @@ void TForm2::ListBoxClick(ListBox* sender) {
     ZeigeWerte(true, false);
 }
 
-void TForm2::AendKursClick(QObject* sender) {
+bool TForm2::AendKursClick(QObject* sender) {
     if (!m_form3)
-        return;
+        return true;
     TDatenblatt& blatt = m_sitzung.Datenblatt;
     const bool gemerkt = m_form3->Uebernahme;
-    do {
-        m_form3->Entwurf = TEntwurf{blatt.Kurs,  m_sitzung.Nachkomma, blatt.Name1,
-                                    blatt.Kurz1, blatt.Name2,         blatt.Kurz2};
-        const katalog::Zeile* zeile = katalog::zeile(m_sitzung.Typ);
-        m_form3->Uebernahme = zeile && zeile->dialog == katalog::KursDialog::NurKurs;
-        m_form3->zeigeModal();
-        if (m_form3->Uebernahme) {
-            const TEntwurf& e = m_form3->Entwurf;
-            blatt.Kurs = e.Kurs;
-            m_sitzung.Nachkomma = e.Nachkomma;
-            blatt.Name1 = e.Name1.str();
-            blatt.Kurz1 = e.Kurz1.str();
-            blatt.Name2 = e.Name2.str();
-            blatt.Kurz2 = e.Kurz2.str();
-        }
-        // Until a rate is set the sheet cannot work; a sheet closed meanwhile stops asking.
-    } while (blatt.Kurs == 0.0L && isVisible());
-    if (m_form3->Uebernahme)
-        BauBlatt(sender);
+    m_form3->Entwurf = TEntwurf{blatt.Kurs,  m_sitzung.Nachkomma, blatt.Name1,
+                                blatt.Kurz1, blatt.Name2,         blatt.Kurz2};
+    const katalog::Zeile* zeile = katalog::zeile(m_sitzung.Typ);
+    m_form3->Uebernahme = zeile && zeile->dialog == katalog::KursDialog::NurKurs;
+    m_form3->zeigeModal();
+    const bool uebernommen = m_form3->Uebernahme;
     m_form3->Uebernahme = gemerkt;
+    if (uebernommen) {
+        const TEntwurf& e = m_form3->Entwurf;
+        blatt.Kurs = e.Kurs;
+        m_sitzung.Nachkomma = e.Nachkomma;
+        blatt.Name1 = e.Name1.str();
+        blatt.Kurz1 = e.Kurz1.str();
+        blatt.Name2 = e.Name2.str();
+        blatt.Kurz2 = e.Kurz2.str();
+    }
+    // The sheet cannot work with the rate 0: left without a rate, it closes as "&Schließen"
+    // does. A sheet closed meanwhile has nothing to build.
+    if (blatt.Kurs == 0.0L || !isVisible()) {
+        if (isVisible())
+            Button1Click();
+        return false;
+    }
+    if (uebernommen)
+        BauBlatt(sender);
+    return true;
 }
 
 void TForm2::Drucke() {
