@@ -5,9 +5,26 @@
 
 RadioKnopf::RadioKnopf(QWidget* parent, const QString& text) : QRadioButton(text, parent) {
     connect(this, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
+        if (an) {
+            werdeTabstopp();
             emit geklickt();
+        }
     });
+}
+
+void RadioKnopf::werdeTabstopp() {
+    QList<QAbstractButton*> knoepfe;
+    if (group())
+        knoepfe = group()->buttons();
+    else if (autoExclusive() && parentWidget())
+        for (auto* k : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (k->autoExclusive() && !k->group())
+                knoepfe.append(k);
+    for (QAbstractButton* k : knoepfe) {
+        const Qt::FocusPolicy politik = k->focusPolicy();
+        k->setFocusPolicy(k == this ? Qt::FocusPolicy(politik | Qt::TabFocus)
+                                    : Qt::FocusPolicy(politik & ~Qt::TabFocus));
+    }
 }
 
 RadioGruppe::RadioGruppe(QWidget* parent, const QString& titel)

@@ -8,7 +8,8 @@ class QButtonGroup;
 class QVBoxLayout;
 
 // A radio button whose click handler runs whenever it becomes checked, by the user or by
-// the program; checking one that is checked already runs nothing.
+// the program; checking one that is checked already runs nothing. Of the buttons that exclude
+// each other, only the checked one is a Tab stop, so that Tab enters the group on it.
 class RadioKnopf : public QRadioButton {
     Q_OBJECT
 public:
@@ -18,6 +19,9 @@ public:
 
 signals:
     void geklickt();
+
+private:
+    void werdeTabstopp();
 
 protected:
     // The whole control answers a click, not only its circle and text.
