@@ -4,7 +4,7 @@
 set -eu
 PAKETE="build-essential cmake pkgconf qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
 libcanberra-dev qt6-translations-l10n fontconfig fonts-dejavu-core fonts-liberation
-poppler-utils"
+poppler-utils libqt6svg6"
 [ "${WANDLEX_EXTRA_PAKETE:-}" ] && PAKETE="$PAKETE $WANDLEX_EXTRA_PAKETE"
 FEHLT=""
 for p in $PAKETE; do
