@@ -34,7 +34,8 @@ TForm1::TForm1(Sitzung& sitzung, QWidget* parent) : Formular(parent, true), m_si
     for (const auswahl::Art& art : auswahl::arten())
         arten << q(art.eintrag);
     m_auswahl1->setzeEintraege(arten);
-    m_auswahl2 = bau::control<RadioGruppe>(this, "Auswahl_2", {192, 104, 225, 113});
+    // Wider than in the first design, so that the longest variant is not cut.
+    m_auswahl2 = bau::control<RadioGruppe>(this, "Auswahl_2", {192, 104, 232, 113});
 
     m_info_1 = bau::label(this, "Info_1", {16, 232, 401, 25});
     m_info_1->setAlignment(Qt::AlignCenter);

@@ -61,21 +61,25 @@ bool vermesse(const QWidget* w, QRect& text, QRect& platz) {
         if (l->text().isEmpty() || l->textFormat() == Qt::RichText)
             return false;
         platz = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        // The lines' ink: a line's height without the leading below the last one.
+        const auto hoehe = [&fm](int zeilen) { return zeilen * fm.lineSpacing() - fm.leading(); };
+        QSize groesse;
         if (l->wordWrap()) {
             // Wrapped at the label's width: every word fits, and all lines fit below.
             const QRect umbrochen =
                 fm.boundingRect(QRect(0, 0, platz.width(), 100000),
                                 int(l->alignment()) | Qt::TextWordWrap, l->text());
-            QSize groesse(0, umbrochen.height());
+            groesse.setHeight(hoehe(std::max(1, umbrochen.height() / fm.lineSpacing())));
             for (const QString& wort :
                  l->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                 groesse.setWidth(std::max(groesse.width(), fm.horizontalAdvance(wort)));
-            text = QStyle::alignedRect(l->layoutDirection(), l->alignment(), groesse, platz);
         } else {
-            const QSize groesse =
-                fm.boundingRect(QRect(0, 0, 100000, 100000), int(l->alignment()), l->text()).size();
-            text = QStyle::alignedRect(l->layoutDirection(), l->alignment(), groesse, platz);
+            const QStringList zeilen = l->text().split(QLatin1Char('\n'));
+            for (const QString& zeile : zeilen)
+                groesse.setWidth(std::max(groesse.width(), fm.horizontalAdvance(zeile)));
+            groesse.setHeight(hoehe(int(zeilen.size())));
         }
+        text = QStyle::alignedRect(l->layoutDirection(), l->alignment(), groesse, platz);
         return true;
     }
     if (const auto* k = qobject_cast<const QPushButton*>(w)) {
@@ -300,6 +304,10 @@ const Zustand Zustaende[] = {
          return f;
      }},
 };
+
+void PrintTo(const Zustand& zustand, std::ostream* os) {
+    *os << zustand.name;
+}
 
 class NichtsAbgeschnitten : public ::testing::TestWithParam<Zustand> {
 protected:

@@ -497,8 +497,9 @@ TEST_P(OhneKurs, schliesstDasBlattUndZeigtDasHauptfenster) {
     EXPECT_EQ(gezeigt, 1);
     EXPECT_TRUE(form2.isVisible());
     EXPECT_EQ(s.Datenblatt.Kurs, kurs);
-    if (f.behaeltListen)
+    if (f.behaeltListen) {
         EXPECT_EQ(zeilen(2), vorher);
+    }
 }
 
 const QStringList Frei = {"Elle", "E", "Meter", "m", "2", "3"};
