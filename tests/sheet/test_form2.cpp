@@ -420,10 +420,10 @@ void brichAb(QWidget* dialog, Abbruch weg) {
         QTest::mouseClick(dialog->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
         break;
     case Abbruch::Esc:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
         break;
     case Abbruch::AbgelehntUndSchliessfeld:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
         [[fallthrough]];
     case Abbruch::Schliessfeld:
         dialog->close();
