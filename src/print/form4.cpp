@@ -7,9 +7,12 @@
 #include "print/druck_texte.h"
 #include "print/druckjob.h"
 #include "print/druckstart.h"
+#include "print/druckwege.h"
 #include "print/form4_texte.h"
+#include "print/pdfablage.h"
 #include "print/updown.h"
 #include "ui/bau.h"
+#include "ui/druckaufnahme.h"
 #include "ui/druckqt.h"
 #include "ui/farben.h"
 #include "ui/listbox.h"
@@ -18,18 +21,22 @@
 #include "ui/radio.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 using texte::q;
 namespace t = form4_texte;
 
 TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
-    : Formular(parent), m_sitzung(sitzung), m_quelle([] { return QtDrucker::systemdrucker(); }) {
+    : Formular(parent), m_sitzung(sitzung),
+      m_quelle([this] { return QtDrucker::auf(druckerWahl()); }) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(q(t::Titel));
-    setzeClientGroesse(524, 351);
+    setzeClientGroesse(524, 385);
     setFont(bau::schrift(QStringLiteral("MS Sans Serif"), 11));
 
     m_rg1 = bau::control<RadioGruppe>(this, "RG1", {16, 16, 169, 65}, q(t::Datenstamm));
@@ -69,6 +76,9 @@ TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
                            QStyle::SP_DialogOkButton);
     QAbstractButton* button2 = bau::knopf(this, "Button2", {128, 312, 89, 25}, q(t::Abbruch), {},
                                           QStyle::SP_DialogCancelButton);
+    m_buttonDrucker = bau::knopf(this, "ButtonDrucker", {16, 348, 89, 25}, q(t::Drucker));
+    m_buttonVorschau = bau::knopf(this, "ButtonVorschau", {128, 348, 89, 25}, q(t::Vorschau));
+    m_buttonPdf = bau::knopf(this, "ButtonPdf", {240, 348, 89, 25}, q(t::Pdf));
     setzeStandardKnopf(m_button1);
     setzeAbbruchKnopf(button2);
 
@@ -83,6 +93,9 @@ TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
     setTabOrder(m_upDown1, m_rb1);
     setTabOrder(m_rb1, m_rb2);
     setTabOrder(m_rb2, m_button1);
+    setTabOrder(m_button1, m_buttonDrucker);
+    setTabOrder(m_buttonDrucker, m_buttonVorschau);
+    setTabOrder(m_buttonVorschau, m_buttonPdf);
 
     connect(m_rg1, &RadioGruppe::geklickt, this, &TForm4::Akt_DrAnz);
     connect(m_cb1, &QComboBox::activated, this, [this](int) { Akt_DrAnz(); });
@@ -91,6 +104,9 @@ TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
     connect(m_rb2, &RadioKnopf::geklickt, this, &TForm4::RB_Click);
     connect(m_button1, &QAbstractButton::clicked, this, &TForm4::DatenCheck);
     connect(button2, &QAbstractButton::clicked, this, [this] { reject(); });
+    connect(m_buttonDrucker, &QAbstractButton::clicked, this, &TForm4::DruckerClick);
+    connect(m_buttonVorschau, &QAbstractButton::clicked, this, &TForm4::VorschauClick);
+    connect(m_buttonPdf, &QAbstractButton::clicked, this, &TForm4::PdfClick);
 }
 
 void TForm4::setzeListen(const ListBox* liste1, const ListBox* liste2) {
@@ -101,6 +117,16 @@ void TForm4::setzeListen(const ListBox* liste1, const ListBox* liste2) {
 void TForm4::setzeDruckerquelle(Druckerquelle quelle) {
     m_quelle = std::move(quelle);
     m_drucker.reset();
+}
+
+void TForm4::setzeMitschrift(std::function<void(const Druckaufnahme&)> mitschrift) {
+    m_mitschrift = std::move(mitschrift);
+}
+
+std::shared_ptr<QPrinter> TForm4::druckerWahl() {
+    if (!m_wahl)
+        m_wahl = QtDrucker::systemQPrinter();
+    return m_wahl;
 }
 
 Druckflaeche& TForm4::drucker() {
@@ -114,8 +140,10 @@ int TForm4::listenZeilen() const {
 }
 
 void TForm4::aktivierung() {
-    // Each opening prints on a fresh printer, as the system has it now.
+    // Each opening prints on the printer the user chose, else on the system's as it is now.
     m_drucker.reset();
+    if (!m_gewaehlt)
+        m_wahl.reset();
     m_button1->setFocus(Qt::OtherFocusReason);
     farben::setzeHintergrund(m_label2, Farbe(farbcode::Fensterhintergrund));
     m_upDown1->setzePosition(1);
@@ -165,7 +193,11 @@ void TForm4::RB_Click() {
                                     {28, 0}, {28, 7},  {35, 7},  {28, 0}};
         const QPoint quer[8] = {{0, 10},  {0, 35},  {45, 35}, {45, 17},
                                 {38, 10}, {38, 17}, {45, 17}, {38, 10}};
+        // The sheet's edges in the text colour of buttons, so that they show on a dark
+        // button face too.
+        maler.setPen(palette().color(QPalette::ButtonText));
         maler.drawPolyline(hoch ? hochkant : quer, 8);
+        maler.setPen(Qt::black); // the letter stands on the white sheet
         QFont a(QStringLiteral("Arial"));
         a.setPointSize(10);
         a.setBold(true);
@@ -178,33 +210,46 @@ void TForm4::RB_Click() {
     Akt_DrAnz();
 }
 
-void TForm4::DatenCheck() {
+bool TForm4::auftragBereit() {
     const druckstart::Pruefung p =
         druckstart::pruefe(m_layout, m_rg1->index() == 1, m_sitzung.Datenblatt.Kurs,
                            m_sitzung.Nachkomma, m_rg2->index() != 1);
     switch (p.entscheidung) {
     case druckstart::Entscheidung::KeinPlatz:
     case druckstart::Entscheidung::NichtsPasst:
-        Meldung = p.meldung;
-        Signal(ton::Ausrufezeichen, true);
-        meldung::zeige(this, meldung::Art::Information, q(Meldung));
-        return;
+        zeigeInfo(p.meldung);
+        return false;
     case druckstart::Entscheidung::Nachfragen:
         m_layout.SeitenAnzahl = p.seiten;
         Meldung = p.meldung;
         Signal(ton::Frage, true);
         if (meldung::zeige(this, meldung::Art::InformationAbbruch, q(Meldung)) !=
-            meldung::Antwort::Ok)
-            return;
+            meldung::Antwort::Ok) {
+            activateWindow();
+            return false;
+        }
+        activateWindow();
         m_layout.SatzAnzahl = p.saetze;
-        break;
+        return true;
     case druckstart::Entscheidung::Drucken:
-        break;
+        return true;
     }
-    DruckeDaten();
+    return false;
 }
 
-void TForm4::DruckeDaten() {
+void TForm4::DatenCheck() {
+    if (auftragBereit())
+        DruckeDaten();
+}
+
+bool TForm4::fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche) {
+    if (neueFlaeche) {
+        // The orientation and the table font, as the options set them on the printer.
+        Drucklayout gemessen;
+        drucklayout::messeSeite(
+            d, m_rb1->isChecked() ? Ausrichtung::Hochformat : Ausrichtung::Querformat,
+            m_cb1->currentIndex(), gemessen);
+    }
     Druckquelle quelle;
     quelle.Typ = m_sitzung.Typ;
     quelle.Datenblatt = m_sitzung.Datenblatt;
@@ -218,24 +263,109 @@ void TForm4::DruckeDaten() {
             quelle.liste2.push_back(texte::utf8(m_liste2->zeile(i)));
     }
 
-    m_prozent1->setMaximum(m_layout.SatzAnzahl);
+    m_prozent1->setMaximum(layout.SatzAnzahl);
     m_prozent1->setValue(0);
     m_prozent1->show();
-    Druckflaeche& d = drucker();
-    const bool gedruckt = druckjob::DruckeDaten(
-        d, m_layout, quelle, [this](std::int32_t i) { m_prozent1->setzePosition(i); });
+    const auto fortschritt = [this](std::int32_t i) { m_prozent1->setzePosition(i); };
+    bool gedruckt = false;
+    if (m_mitschrift) {
+        Druckaufnahme aufnahme(d);
+        gedruckt = druckjob::DruckeDaten(aufnahme, layout, quelle, fortschritt);
+        m_mitschrift(aufnahme);
+    } else {
+        gedruckt = druckjob::DruckeDaten(d, layout, quelle, fortschritt);
+    }
     m_prozent1->hide();
+    return gedruckt;
+}
+
+void TForm4::zeigeInfo(const std::string& text) {
+    Meldung = text;
+    Signal(ton::Ausrufezeichen, true);
+    meldung::zeige(this, meldung::Art::Information, q(Meldung));
+    activateWindow();
+}
+
+bool TForm4::meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsch) {
+    // A file that was not written whole is never called saved.
+    const std::string fehler = d.ausgabeFehler();
+    if (!fehler.empty()) {
+        zeigeInfo(fehler);
+        return false;
+    }
     if (!gedruckt) {
-        Meldung = druck_texte::NichtGestartet;
-        Signal(ton::Ausrufezeichen, true);
-        meldung::zeige(this, meldung::Art::Information, q(Meldung));
-        return;
+        zeigeInfo(druck_texte::NichtGestartet);
+        return false;
     }
     const std::string datei = d.ausgabeDatei();
     if (!datei.empty()) {
-        Meldung = druck_texte::PdfGespeichert + datei;
-        Signal(ton::Ausrufezeichen, true);
-        meldung::zeige(this, meldung::Art::Information, q(Meldung));
+        const bool keinDrucker = !pdfAufWunsch && QPrinterInfo::availablePrinters().isEmpty();
+        zeigeInfo((keinDrucker ? druck_texte::PdfGespeichert : druck_texte::PdfErstellt) + datei);
     }
-    close();
+    return true;
+}
+
+void TForm4::DruckeDaten() {
+    Druckflaeche& d = drucker();
+    const bool gedruckt = fuehreAus(d, m_layout, false);
+    if (meldeAusgabe(d, gedruckt, false))
+        close();
+}
+
+void TForm4::DruckerClick() {
+    const std::shared_ptr<QPrinter> p = druckerWahl();
+    const bool genommen = druckwege::waehleDrucker(this, *p);
+    activateWindow();
+    if (!genommen)
+        return;
+    m_gewaehlt = true;
+    m_drucker.reset();
+    Akt_DrAnz();
+}
+
+void TForm4::VorschauClick() {
+    if (!auftragBereit())
+        return;
+    const Drucklayout layout = m_layout;
+    const druckwege::Ausgabe a =
+        druckwege::vorschau(this, *druckerWahl(), [this, layout](Druckflaeche& d) {
+            Drucklayout eigenes = layout;
+            return fuehreAus(d, eigenes, true);
+        });
+    activateWindow();
+    // Printed from the preview: the same job, so the window closes as after "&Drucken".
+    if (a.flaeche && meldeAusgabe(*a.flaeche, a.gedruckt, false))
+        close();
+}
+
+void TForm4::PdfClick() {
+    if (!auftragBereit())
+        return;
+    const QString dokumente = QtDrucker::dokumentordner();
+    const std::filesystem::path ordner = dokumente.toStdU16String();
+    // The file dialog opens in the documents folder; it is made as the PDF without a printer
+    // would make it.
+    if (pdfablage::darfAnlegen(ordner))
+        QDir().mkpath(dokumente);
+    const std::string titel = druckjob::kopftexte(Druckquelle{m_sitzung.Typ,
+                                                              m_sitzung.Datenblatt,
+                                                              m_sitzung.Nachkomma,
+                                                              false,
+                                                              m_rg2->index() != 1,
+                                                              {},
+                                                              {}})
+                                  .Dokumenttitel;
+    const QString vorschlag =
+        QString::fromStdU16String(pdfablage::freieDatei(ordner, titel).u16string());
+    const QString datei = druckwege::fragePdfDatei(this, vorschlag);
+    activateWindow();
+    if (datei.isEmpty())
+        return;
+    const Drucklayout layout = m_layout;
+    const druckwege::Ausgabe a =
+        druckwege::alsPdf(*druckerWahl(), datei, [this, layout](Druckflaeche& d) {
+            Drucklayout eigenes = layout;
+            return fuehreAus(d, eigenes, true);
+        });
+    meldeAusgabe(*a.flaeche, a.gedruckt, true);
 }

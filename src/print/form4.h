@@ -8,7 +8,9 @@
 #include <memory>
 
 struct Sitzung;
+class Druckaufnahme;
 class ListBox;
+class QPrinter;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -28,8 +30,11 @@ public:
 
     // The sheet's two result lists, read by position.
     void setzeListen(const ListBox* liste1, const ListBox* liste2);
-    // The system's printer unless set.
+    // The printer chosen with "Drucker …" (held until the program ends), else the system's,
+    // unless set.
     void setzeDruckerquelle(Druckerquelle quelle);
+    // Hears the recording of every run of the job: printer, preview pages and PDF alike.
+    void setzeMitschrift(std::function<void(const Druckaufnahme&)> mitschrift);
 
     const Drucklayout& layout() const { return m_layout; }
 
@@ -42,7 +47,20 @@ private:
     void RB_Click();
     void DatenCheck();
     void DruckeDaten();
+    void DruckerClick();
+    void VorschauClick();
+    void PdfClick();
+    // The questions of "&Drucken" before any run; false when nothing is to be printed.
+    bool auftragBereit();
+    // One run of the job on `d`; a new surface (preview, PDF) first gets the orientation
+    // and table font that the options set on the printer.
+    bool fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche);
+    // Tells what a finished job left: the file it wrote, or why it failed. True when it
+    // printed and wrote what it was to write.
+    bool meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsch);
+    void zeigeInfo(const std::string& text);
     Druckflaeche& drucker();
+    std::shared_ptr<QPrinter> druckerWahl();
     int listenZeilen() const;
 
     Sitzung& m_sitzung;
@@ -50,6 +68,9 @@ private:
     const ListBox* m_liste2 = nullptr;
     Druckerquelle m_quelle;
     std::shared_ptr<Druckflaeche> m_drucker;
+    std::shared_ptr<QPrinter> m_wahl;
+    bool m_gewaehlt = false; // the user chose the printer: it stays
+    std::function<void(const Druckaufnahme&)> m_mitschrift;
     Drucklayout m_layout;
 
     RadioGruppe* m_rg1;
@@ -64,5 +85,8 @@ private:
     QLabel* m_label2;
     QLabel* m_label3;
     QAbstractButton* m_button1;
+    QAbstractButton* m_buttonDrucker;
+    QAbstractButton* m_buttonVorschau;
+    QAbstractButton* m_buttonPdf;
     Prozentanzeige* m_prozent1;
 };
