@@ -98,13 +98,7 @@ void TForm1::BauAuswahl(int artIndex) {
 }
 
 void TForm1::ordneTabfolge() {
-    QList<QWidget*> folge;
-    for (const RadioGruppe* gruppe : {m_auswahl1, m_auswahl2})
-        for (int i = 0; i < gruppe->anzahl(); ++i)
-            folge.append(gruppe->eintrag(i));
-    folge << m_button1 << m_info1 << m_info2 << m_button2;
-    for (qsizetype i = 1; i < folge.size(); ++i)
-        setTabOrder(folge[i - 1], folge[i]);
+    RadioGruppe::tabfolge({m_auswahl1, m_auswahl2, m_button1, m_info1, m_info2, m_button2});
 }
 
 void TForm1::Auswahl_2Click() {

@@ -77,3 +77,16 @@ void RadioGruppe::setzeIndex(int index) {
         m_gruppe->setExclusive(true);
     }
 }
+
+void RadioGruppe::tabfolge(const QList<QWidget*>& folge) {
+    QList<QWidget*> einzeln;
+    for (QWidget* w : folge) {
+        if (const auto* gruppe = qobject_cast<const RadioGruppe*>(w))
+            for (QAbstractButton* knopf : gruppe->m_gruppe->buttons())
+                einzeln.append(knopf);
+        else
+            einzeln.append(w);
+    }
+    for (qsizetype i = 1; i < einzeln.size(); ++i)
+        QWidget::setTabOrder(einzeln[i - 1], einzeln[i]);
+}

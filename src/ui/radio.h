@@ -43,6 +43,10 @@ public:
     int index() const; // -1 for none
     void setzeIndex(int index);
 
+    // The Tab order of the controls as given; a radio group stands for its items, which are
+    // rebuilt with setzeEintraege: set the order again after that.
+    static void tabfolge(const QList<QWidget*>& folge);
+
 signals:
     void geklickt();
 

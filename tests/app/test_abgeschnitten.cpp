@@ -285,6 +285,14 @@ const Zustand Zustaende[] = {
     {"kursdialogFehler", [](Programm& p) { return kursdialog(p, true, "abc"); }},
     {"druckdialogAktuelleDaten", [](Programm& p) { return druckdialog(p, 12, false); }},
     {"druckdialogNormlisteQuer", [](Programm& p) { return druckdialog(p, 1, true); }},
+    {"druckdialogSeitenzahl",
+     [](Programm& p) {
+         QWidget* f = druckdialog(p, 1, false);
+         for (int i = 0; i < 9; ++i)
+             QTest::keyClick(f->findChild<QWidget*>("UpDown1"), Qt::Key_Up);
+         fenstertest::verarbeite();
+         return f;
+     }},
     {"temperaturAlleDrei", [](Programm& p) { return temperaturblatt(p, 41); }},
     {"temperaturKelvinCelsius", [](Programm& p) { return temperaturblatt(p, 42); }},
     {"temperaturKelvinFahrenheit", [](Programm& p) { return temperaturblatt(p, 43); }},
