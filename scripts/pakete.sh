@@ -15,7 +15,7 @@ for gruppe in "$@"; do
     case "$gruppe" in
     start)
         PAKETE="$PAKETE build-essential cmake pkgconf qt6-base-dev libcanberra-dev
-            qt6-translations-l10n fontconfig fonts-dejavu-core fonts-liberation" ;;
+            qt6-translations-l10n libqt6svg6 fontconfig fonts-dejavu-core fonts-liberation" ;;
     test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils" ;;
     bench) PAKETE="$PAKETE libbenchmark-dev" ;;
     # CPack's Debian generator runs dpkg-shlibdeps and file.

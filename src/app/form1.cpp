@@ -34,35 +34,30 @@ TForm1::TForm1(Sitzung& sitzung, QWidget* parent) : Formular(parent, true), m_si
     for (const auswahl::Art& art : auswahl::arten())
         arten << q(art.eintrag);
     m_auswahl1->setzeEintraege(arten);
-    m_auswahl2 = bau::control<RadioGruppe>(this, "Auswahl_2", {192, 104, 225, 113});
+    // Wider than in the first design, so that the longest variant is not cut.
+    m_auswahl2 = bau::control<RadioGruppe>(this, "Auswahl_2", {192, 104, 232, 113});
 
     m_info_1 = bau::label(this, "Info_1", {16, 232, 401, 25});
     m_info_1->setAlignment(Qt::AlignCenter);
     m_info_1->setWordWrap(true);
 
-    QAbstractButton* button2 = bau::knopf(this, "Button2", {14, 264, 95, 25}, q(t::Beenden), {},
-                                          QStyle::SP_DialogCloseButton);
-    QAbstractButton* info1 = bau::knopf(this, "Info1", {122, 264, 95, 25}, q(t::Info),
-                                        q(t::InfoHinweis), QStyle::SP_MessageBoxInformation);
-    QAbstractButton* info2 = bau::knopf(this, "Info2", {230, 264, 95, 25}, q(t::Hinweis), {},
-                                        QStyle::SP_FileDialogInfoView);
+    m_button2 = bau::knopf(this, "Button2", {14, 264, 95, 25}, q(t::Beenden), {},
+                           QStyle::SP_DialogCloseButton);
+    m_info1 = bau::knopf(this, "Info1", {122, 264, 95, 25}, q(t::Info), q(t::InfoHinweis),
+                         QStyle::SP_MessageBoxInformation);
+    m_info2 = bau::knopf(this, "Info2", {230, 264, 95, 25}, q(t::Hinweis), {},
+                         QStyle::SP_FileDialogInfoView);
     m_button1 = bau::knopf(this, "Button1", {338, 264, 95, 25}, q(t::Umrechnen), {},
                            QStyle::SP_DialogApplyButton);
     setzeStandardKnopf(m_button1);
-    setzeAbbruchKnopf(button2);
-
-    setTabOrder(m_auswahl1, m_auswahl2);
-    setTabOrder(m_auswahl2, m_button1);
-    setTabOrder(m_button1, info1);
-    setTabOrder(info1, info2);
-    setTabOrder(info2, button2);
+    setzeAbbruchKnopf(m_button2);
 
     connect(m_auswahl1, &RadioGruppe::geklickt, this, &TForm1::Auswahl_1Click);
     connect(m_auswahl2, &RadioGruppe::geklickt, this, &TForm1::Auswahl_2Click);
     connect(m_button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
-    connect(button2, &QAbstractButton::clicked, this, [this] { close(); });
-    connect(info1, &QAbstractButton::clicked, this, &TForm1::Info1Click);
-    connect(info2, &QAbstractButton::clicked, this, &TForm1::Info2Click);
+    connect(m_button2, &QAbstractButton::clicked, this, [this] { close(); });
+    connect(m_info1, &QAbstractButton::clicked, this, &TForm1::Info1Click);
+    connect(m_info2, &QAbstractButton::clicked, this, &TForm1::Info2Click);
 
     // Creating the window selects the first kind, which fills the variants.
     m_auswahl1->setzeIndex(0);
@@ -99,6 +94,11 @@ void TForm1::BauAuswahl(int artIndex) {
         m_auswahl2->setTitle(q(auswahl::NichtBearbeitetTitel));
     }
     m_info_1->setText(m_button1->toolTip());
+    ordneTabfolge();
+}
+
+void TForm1::ordneTabfolge() {
+    RadioGruppe::tabfolge({m_auswahl1, m_auswahl2, m_button1, m_info1, m_info2, m_button2});
 }
 
 void TForm1::Auswahl_2Click() {

@@ -26,6 +26,8 @@ private:
     void Info1Click();
     void Info2Click();
     void zeigeBlatt(Formular* blatt);
+    // Kinds, variants, then the buttons: the variants are rebuilt with every kind.
+    void ordneTabfolge();
 
     Sitzung& m_sitzung;
     Formular* m_form2 = nullptr;
@@ -35,4 +37,7 @@ private:
     RadioGruppe* m_auswahl2;
     QLabel* m_info_1;
     QAbstractButton* m_button1;
+    QAbstractButton* m_button2;
+    QAbstractButton* m_info1;
+    QAbstractButton* m_info2;
 };

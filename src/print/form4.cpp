@@ -86,16 +86,8 @@ TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
     m_prozent1->setzeBalkenfarbe(QColor(0, 0, 128)); // navy
     m_prozent1->hide();
 
-    setTabOrder(button2, m_rg1);
-    setTabOrder(m_rg1, m_rg2);
-    setTabOrder(m_rg2, m_cb1);
-    setTabOrder(m_cb1, m_upDown1);
-    setTabOrder(m_upDown1, m_rb1);
-    setTabOrder(m_rb1, m_rb2);
-    setTabOrder(m_rb2, m_button1);
-    setTabOrder(m_button1, m_buttonDrucker);
-    setTabOrder(m_buttonDrucker, m_buttonVorschau);
-    setTabOrder(m_buttonVorschau, m_buttonPdf);
+    RadioGruppe::tabfolge({button2, m_rg1, m_rg2, m_cb1, m_upDown1, m_rb1, m_rb2, m_button1,
+                           m_buttonDrucker, m_buttonVorschau, m_buttonPdf});
 
     connect(m_rg1, &RadioGruppe::geklickt, this, &TForm4::Akt_DrAnz);
     connect(m_cb1, &QComboBox::activated, this, [this](int) { Akt_DrAnz(); });

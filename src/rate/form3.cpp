@@ -33,8 +33,9 @@ TForm3::TForm3(QWidget* parent) : Formular(parent) {
     m_label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_edit[0] = feld(groupBox1, "Edit1", {152, 21, 73, 21}, entwurf::KursLaenge);
     m_label2 = bau::label(groupBox1, "Label2", {227, 24, 120, 13});
-    bau::label(groupBox1, "Label3", {8, 48, 201, 13}, q(t::Nachkommafrage));
-    m_edit[1] = feld(groupBox1, "Edit2", {216, 46, 17, 21}, entwurf::NachkommaLaenge);
+    // The labels are wider than in the first design, so that their texts are not cut.
+    bau::label(groupBox1, "Label3", {8, 48, 210, 13}, q(t::Nachkommafrage));
+    m_edit[1] = feld(groupBox1, "Edit2", {222, 46, 17, 21}, entwurf::NachkommaLaenge);
 
     m_groupBox2 = bau::control<QGroupBox>(this, "GroupBox2", {16, 96, 361, 65});
     m_groupBox2->setTitle(q(t::Info));
@@ -45,13 +46,13 @@ TForm3::TForm3(QWidget* parent) : Formular(parent) {
 
     m_groupBox3 = bau::control<QGroupBox>(this, "GroupBox3", {16, 168, 361, 132});
     m_groupBox3->setTitle(q(t::Namensgruppe));
-    bau::label(m_groupBox3, "Label7", {8, 27, 99, 13}, q(t::Name1));
+    bau::label(m_groupBox3, "Label7", {8, 27, 104, 13}, q(t::Name1));
     m_edit[2] = feld(m_groupBox3, "Edit3", {144, 22, 129, 21}, 20);
-    bau::label(m_groupBox3, "Label5", {8, 49, 129, 13}, q(t::Kurz1));
+    bau::label(m_groupBox3, "Label5", {8, 49, 135, 13}, q(t::Kurz1));
     m_edit[3] = feld(m_groupBox3, "Edit4", {144, 48, 73, 21}, 10);
-    bau::label(m_groupBox3, "Label8", {8, 83, 99, 13}, q(t::Name2));
+    bau::label(m_groupBox3, "Label8", {8, 83, 104, 13}, q(t::Name2));
     m_edit[4] = feld(m_groupBox3, "Edit5", {144, 80, 129, 21}, 20);
-    bau::label(m_groupBox3, "Label6", {8, 107, 129, 13}, q(t::Kurz2));
+    bau::label(m_groupBox3, "Label6", {8, 107, 135, 13}, q(t::Kurz2));
     m_edit[5] = feld(m_groupBox3, "Edit6", {144, 104, 73, 21}, 10);
 
     m_bitBtn1 = bau::knopf(this, "BitBtn1", {16, 312, 105, 25}, q(t::Fertig), q(t::FertigHinweis),

@@ -66,6 +66,7 @@ void TForm2::baueFenster() {
     m_listBox2 = bau::control<ListBox>(this, "ListBox2", {144, 184, 129, 233}, true);
     for (ListBox* l : {m_listBox1, m_listBox2})
         setzeSchrift(l, "Terminal", 8);
+    ListBox::rollenGemeinsam({m_listBox1, m_listBox2});
 
     m_button2 = bau::knopf(this, "Button2", {288, 112, 100, 25}, q(t::Berechnen),
                            q(t::BerechnenHinweis), QStyle::SP_BrowserReload);
@@ -100,6 +101,9 @@ void TForm2::baueFenster() {
     m_button7 = bau::knopf(m_groupBox1, "Button7", {56, 80, 75, 25}, q(t::Ok), {},
                            QStyle::SP_DialogOkButton);
     m_groupBox1->hide();
+    // The panel lies over the lists: it covers them in every style, not only in those that
+    // paint a group box's background.
+    m_groupBox1->setAutoFillBackground(true);
 
     setzeStandardKnopf(m_button2);
     setzeStandardKnopf(m_button7);
@@ -149,7 +153,8 @@ void TForm2::Init_Form2() {
     if (zeile)
         setWindowTitle(q(zeile->titel));
     if (zeile && zeile->dialog != katalog::KursDialog::Keiner) {
-        AendKursClick(this);
+        if (!AendKursClick(this))
+            return;
         m_sitzung.Fokus2 = zeile->fokus2;
         m_sitzung.KursAenderbar = true;
     }
@@ -342,31 +347,37 @@ void TForm2::ListBoxClick(ListBox* sender) {
     ZeigeWerte(true, false);
 }
 
-void TForm2::AendKursClick(QObject* sender) {
+bool TForm2::AendKursClick(QObject* sender) {
     if (!m_form3)
-        return;
+        return true;
     TDatenblatt& blatt = m_sitzung.Datenblatt;
     const bool gemerkt = m_form3->Uebernahme;
-    do {
-        m_form3->Entwurf = TEntwurf{blatt.Kurs,  m_sitzung.Nachkomma, blatt.Name1,
-                                    blatt.Kurz1, blatt.Name2,         blatt.Kurz2};
-        const katalog::Zeile* zeile = katalog::zeile(m_sitzung.Typ);
-        m_form3->Uebernahme = zeile && zeile->dialog == katalog::KursDialog::NurKurs;
-        m_form3->zeigeModal();
-        if (m_form3->Uebernahme) {
-            const TEntwurf& e = m_form3->Entwurf;
-            blatt.Kurs = e.Kurs;
-            m_sitzung.Nachkomma = e.Nachkomma;
-            blatt.Name1 = e.Name1.str();
-            blatt.Kurz1 = e.Kurz1.str();
-            blatt.Name2 = e.Name2.str();
-            blatt.Kurz2 = e.Kurz2.str();
-        }
-        // Until a rate is set the sheet cannot work; a sheet closed meanwhile stops asking.
-    } while (blatt.Kurs == 0.0L && isVisible());
-    if (m_form3->Uebernahme)
-        BauBlatt(sender);
+    m_form3->Entwurf = TEntwurf{blatt.Kurs,  m_sitzung.Nachkomma, blatt.Name1,
+                                blatt.Kurz1, blatt.Name2,         blatt.Kurz2};
+    const katalog::Zeile* zeile = katalog::zeile(m_sitzung.Typ);
+    m_form3->Uebernahme = zeile && zeile->dialog == katalog::KursDialog::NurKurs;
+    m_form3->zeigeModal();
+    const bool uebernommen = m_form3->Uebernahme;
     m_form3->Uebernahme = gemerkt;
+    if (uebernommen) {
+        const TEntwurf& e = m_form3->Entwurf;
+        blatt.Kurs = e.Kurs;
+        m_sitzung.Nachkomma = e.Nachkomma;
+        blatt.Name1 = e.Name1.str();
+        blatt.Kurz1 = e.Kurz1.str();
+        blatt.Name2 = e.Name2.str();
+        blatt.Kurz2 = e.Kurz2.str();
+    }
+    // The sheet cannot work with the rate 0: left without a rate, it closes as "&Schließen"
+    // does. A sheet closed meanwhile has nothing to build.
+    if (blatt.Kurs == 0.0L || !isVisible()) {
+        if (isVisible())
+            Button1Click();
+        return false;
+    }
+    if (uebernommen)
+        BauBlatt(sender);
+    return true;
 }
 
 void TForm2::Drucke() {

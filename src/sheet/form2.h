@@ -40,7 +40,8 @@ private:
     void EditEin(QObject* sender);
     void RBG1Click(QObject* sender);
     void ListBoxClick(ListBox* sender);
-    void AendKursClick(QObject* sender);
+    // False when the sheet closed for want of a rate.
+    bool AendKursClick(QObject* sender);
     void Drucke();
     void Button1Click();
     void BauNormList();

@@ -60,6 +60,8 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
         m_rb[i]->setAccessibleName(q(kopfTexte[i]));
     }
 
+    ListBox::rollenGemeinsam({m_liste[0], m_liste[1], m_liste[2]});
+
     m_label4 = bau::label(this, "Label4", {240, 16, 185, 57});
     m_label4->setAlignment(Qt::AlignCenter);
     m_label4->setWordWrap(true);
@@ -91,6 +93,9 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
     m_button6 = bau::knopf(m_groupBox1, "Button6", {56, 80, 75, 25}, q(t::Ok), {},
                            QStyle::SP_DialogOkButton);
     m_groupBox1->setVisible(false);
+    // The panel lies over the lists: it covers them in every style, not only in those that
+    // paint a group box's background.
+    m_groupBox1->setAutoFillBackground(true);
 
     setzeStandardKnopf(m_button2);
     setzeStandardKnopf(m_button6);
@@ -277,8 +282,10 @@ void TForm5::leereZeilen() {
 }
 
 void TForm5::entferneAuswahl() {
+    // The lists stand on the same line; the first one says which.
+    const int satz = m_liste[0]->auswahl();
     for (ListBox* liste : m_liste)
-        liste->entferne(liste->auswahl());
+        liste->entferne(satz);
 }
 
 void TForm5::zeigeFehler(const std::string& text) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -37,6 +38,9 @@ void richteEin(QApplication& app) {
     QFont::insertSubstitutions(QStringLiteral("Terminal"),
                                {QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"),
                                 QStringLiteral("DejaVu Sans Mono")});
+
+    // Every window carries the program's icon (drawn by Qt's svg icon engine).
+    app.setWindowIcon(QIcon(QStringLiteral(":/wandlex.svg")));
 
     ton::setzeErsatzton([] { QApplication::beep(); });
     app.setQuitOnLastWindowClosed(false);

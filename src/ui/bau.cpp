@@ -1,5 +1,7 @@
 #include "ui/bau.h"
 
+#include "ui/farben.h"
+
 #include <QApplication>
 #include <QPushButton>
 
@@ -22,7 +24,9 @@ QAbstractButton* knopf(QWidget* eltern, const char* name, QRect platz, const QSt
     if (!hinweis.isEmpty())
         k->setToolTip(hinweis);
     if (glyphe != QStyle::SP_CustomBase)
-        k->setIcon(QApplication::style()->standardIcon(glyphe)); // disabled look is derived
+        k->setIcon(
+            farben::sichtbarAuf(QApplication::style()->standardIcon(glyphe),
+                                k->palette().color(QPalette::Button))); // disabled look is derived
     return k;
 }
 

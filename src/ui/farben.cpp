@@ -3,6 +3,8 @@
 #include "common/farbe.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 namespace farben {
@@ -77,6 +79,31 @@ void setzeHintergrund(QWidget* widget, std::uint32_t code) {
 
 QColor hintergrund(const QWidget* widget) {
     return widget->palette().color(QPalette::Window);
+}
+
+QIcon sichtbarAuf(const QIcon& glyphe, const QColor& grund) {
+    if (glyphe.isNull() || grund.lightness() >= 128)
+        return glyphe;
+    QList<QSize> groessen = glyphe.availableSizes();
+    if (groessen.isEmpty())
+        groessen = {QSize(16, 16), QSize(32, 32)};
+    QIcon hell;
+    for (const QSize& groesse : groessen) {
+        QImage bild = glyphe.pixmap(groesse).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < bild.height(); ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor farbe = QColor::fromRgba(zeile[x]);
+                if (farbe.lightness() >= 128)
+                    continue;
+                const QColor gespiegelt = QColor::fromHsl(farbe.hslHue(), farbe.hslSaturation(),
+                                                          255 - farbe.lightness(), farbe.alpha());
+                zeile[x] = gespiegelt.rgba();
+            }
+        }
+        hell.addPixmap(QPixmap::fromImage(bild));
+    }
+    return hell;
 }
 
 } // namespace farben

@@ -1,7 +1,11 @@
 #include "ui/listbox.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
+#include <vector>
 
 ListBox::ListBox(QWidget* parent, bool sortiert)
     : QListWidget(parent), m_sortiert(sortiert), m_sortierung(QLocale(QLocale::German)) {
@@ -9,8 +13,11 @@ ListBox::ListBox(QWidget* parent, bool sortiert)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (item && item->isSelected())
+        // A click on the line that is selected already still reports it.
+        if (item && item->isSelected() && !m_gemeldet) {
+            m_gemeldet = true;
             emit klick();
+        }
     });
 }
 
@@ -66,6 +73,16 @@ void ListBox::leeren() {
     clear();
 }
 
+void ListBox::rollenGemeinsam(std::initializer_list<ListBox*> listen) {
+    const std::vector<ListBox*> alle(listen);
+    for (ListBox* liste : alle) {
+        connect(liste->verticalScrollBar(), &QScrollBar::valueChanged, liste, [alle](int wert) {
+            for (ListBox* andere : alle)
+                andere->verticalScrollBar()->setValue(wert);
+        });
+    }
+}
+
 int ListBox::auswahl() const {
     const QList<QListWidgetItem*> gewaehlt = selectedItems();
     return gewaehlt.isEmpty() ? -1 : row(gewaehlt.first());
@@ -81,10 +98,57 @@ void ListBox::setzeAuswahl(int index) {
     }
 }
 
-void ListBox::keyPressEvent(QKeyEvent* event) {
+template <typename Eingabe> void ListBox::nachEingabe(Eingabe eingabe) {
     const int vorher = auswahl();
-    QListWidget::keyPressEvent(event);
+    eingabe();
     const int nachher = auswahl();
-    if (nachher >= 0 && nachher != vorher)
+    if (nachher < 0 && vorher >= 0) {
+        setzeAuswahl(vorher); // Ctrl+click or Ctrl+Space would leave no line selected
+    } else if (nachher != vorher) {
+        m_gemeldet = true;
         emit klick();
+    }
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    nachEingabe([this, event] { QListWidget::keyPressEvent(event); });
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    m_gemeldet = false;
+    m_leererDruck = !indexAt(event->position().toPoint()).isValid();
+    if (m_leererDruck) {
+        event->accept();
+        return;
+    }
+    nachEingabe([this, event] { QListWidget::mousePressEvent(event); });
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event) {
+    if (m_leererDruck && (event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    nachEingabe([this, event] { QListWidget::mouseMoveEvent(event); });
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_leererDruck) {
+        m_leererDruck = false;
+        event->accept();
+        return;
+    }
+    nachEingabe([this, event] { QListWidget::mouseReleaseEvent(event); });
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        event->accept();
+        return;
+    }
+    nachEingabe([this, event] { QListWidget::mouseDoubleClickEvent(event); });
+}
+
+void ListBox::wheelEvent(QWheelEvent* event) {
+    nachEingabe([this, event] { QListWidget::wheelEvent(event); });
 }

@@ -5,9 +5,26 @@
 
 RadioKnopf::RadioKnopf(QWidget* parent, const QString& text) : QRadioButton(text, parent) {
     connect(this, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
+        if (an) {
+            werdeTabstopp();
             emit geklickt();
+        }
     });
+}
+
+void RadioKnopf::werdeTabstopp() {
+    QList<QAbstractButton*> knoepfe;
+    if (group())
+        knoepfe = group()->buttons();
+    else if (autoExclusive() && parentWidget())
+        for (auto* k : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (k->autoExclusive() && !k->group())
+                knoepfe.append(k);
+    for (QAbstractButton* k : knoepfe) {
+        const Qt::FocusPolicy politik = k->focusPolicy();
+        k->setFocusPolicy(k == this ? Qt::FocusPolicy(politik | Qt::TabFocus)
+                                    : Qt::FocusPolicy(politik & ~Qt::TabFocus));
+    }
 }
 
 RadioGruppe::RadioGruppe(QWidget* parent, const QString& titel)
@@ -59,4 +76,17 @@ void RadioGruppe::setzeIndex(int index) {
         gewaehlt->setChecked(false);
         m_gruppe->setExclusive(true);
     }
+}
+
+void RadioGruppe::tabfolge(const QList<QWidget*>& folge) {
+    QList<QWidget*> einzeln;
+    for (QWidget* w : folge) {
+        if (const auto* gruppe = qobject_cast<const RadioGruppe*>(w))
+            for (QAbstractButton* knopf : gruppe->m_gruppe->buttons())
+                einzeln.append(knopf);
+        else
+            einzeln.append(w);
+    }
+    for (qsizetype i = 1; i < einzeln.size(); ++i)
+        QWidget::setTabOrder(einzeln[i - 1], einzeln[i]);
 }

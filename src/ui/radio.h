@@ -8,7 +8,8 @@ class QButtonGroup;
 class QVBoxLayout;
 
 // A radio button whose click handler runs whenever it becomes checked, by the user or by
-// the program; checking one that is checked already runs nothing.
+// the program; checking one that is checked already runs nothing. Of the buttons that exclude
+// each other, only the checked one is a Tab stop, so that Tab enters the group on it.
 class RadioKnopf : public QRadioButton {
     Q_OBJECT
 public:
@@ -18,6 +19,9 @@ public:
 
 signals:
     void geklickt();
+
+private:
+    void werdeTabstopp();
 
 protected:
     // The whole control answers a click, not only its circle and text.
@@ -38,6 +42,10 @@ public:
 
     int index() const; // -1 for none
     void setzeIndex(int index);
+
+    // The Tab order of the controls as given; a radio group stands for its items, which are
+    // rebuilt with setzeEintraege: set the order again after that.
+    static void tabfolge(const QList<QWidget*>& folge);
 
 signals:
     void geklickt();

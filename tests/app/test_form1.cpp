@@ -260,3 +260,42 @@ TEST_F(Hauptfenster, infoUndHinweisZeigenIhreBoxen) {
 }
 
 } // namespace
+
+namespace {
+
+struct TabFall {
+    const char* name;
+    int art;      // kind clicked before, -1 for the start
+    int variante; // variant clicked before, -1 for the kind's standard
+    const char* auswahl1;
+    const char* auswahl2;
+};
+
+class Tabfolge : public Hauptfenster, public ::testing::WithParamInterface<TabFall> {};
+
+TEST_P(Tabfolge, kreistUeberArtenVariantenUndKnoepfeUndLandetAufDemGewaehlten) {
+    const TabFall& f = GetParam();
+    if (f.art >= 0)
+        waehle(f.art, f.variante);
+    form1->activateWindow();
+    fenstertest::verarbeite();
+    auswahl1()->eintrag(auswahl1()->index())->setFocus(Qt::TabFocusReason);
+    fenstertest::verarbeite();
+    const QString a1 = QString::fromLatin1(f.auswahl1);
+    ASSERT_EQ(form1->focusWidget()->objectName(), a1);
+    const QString a2 = QString::fromLatin1(f.auswahl2);
+    EXPECT_EQ(fenstertest::tabFolge(form1.get(), 6),
+              (QStringList{a2, "Button1", "Info1", "Info2", "Button2", a1}));
+    EXPECT_EQ(fenstertest::tabFolge(form1.get(), 6, true),
+              (QStringList{"Button2", "Info2", "Info1", "Button1", a2, a1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hauptfenster, Tabfolge,
+    ::testing::Values(TabFall{"start", -1, -1, "Auswahl_1_0", "Auswahl_2_0"},
+                      TabFall{"laengen", 1, -1, "Auswahl_1_1", "Auswahl_2_0"},
+                      TabFall{"temperaturWindchill", 3, 4, "Auswahl_1_3", "Auswahl_2_4"},
+                      TabFall{"zurueckZuWaehrungen", 0, 2, "Auswahl_1_0", "Auswahl_2_2"}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace

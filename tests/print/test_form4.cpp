@@ -185,6 +185,20 @@ TEST_F(Druckoptionen, jedeAenderungRechnetNeu) {
     EXPECT_EQ(ausrichtungen(), vorher);
 }
 
+TEST_F(Druckoptionen, tabUndUmschaltTabFolgenDerTabelle) {
+    fuelle(3); // few lines: the norm list is chosen and its page count can be set
+    oeffne();
+    ASSERT_EQ(form4->focusWidget(), knopf("Button1"));
+    // Of a radio group and of the two orientations, Tab lands on the checked item.
+    const QStringList vor = {"ButtonDrucker", "ButtonVorschau", "ButtonPdf", "Button2",
+                             "RG1_1",         "RG2_0",          "CB1",       "UpDown1",
+                             "RB1",           "Button1"};
+    EXPECT_EQ(fenstertest::tabFolge(form4.get(), 10), vor);
+    QStringList zurueck(vor.rbegin() + 1, vor.rend());
+    zurueck << "Button1";
+    EXPECT_EQ(fenstertest::tabFolge(form4.get(), 10, true), zurueck);
+}
+
 TEST_F(Druckoptionen, seitenzahlBleibtZwischenEinsUndZehn) {
     oeffne();
     for (int i = 0; i < 12; ++i)

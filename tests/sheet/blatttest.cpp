@@ -29,15 +29,16 @@ void Blatt::kursEingabe(QStringList texte) {
     fenstertest::wennModal("Form3", [texte](QWidget* dialog) {
         dialog->activateWindow();
         fenstertest::verarbeite();
+        // The dialog's own focus: under a window manager the application's may lag behind.
         for (const QString& text : texte) {
-            QWidget* feld = QApplication::focusWidget();
+            QWidget* feld = dialog->focusWidget();
             ASSERT_NE(feld, nullptr);
             QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(feld, Qt::Key_Delete);
             tippe(feld, text);
             QTest::keyClick(feld, Qt::Key_Tab);
         }
-        QWidget* fertig = QApplication::focusWidget();
+        QWidget* fertig = dialog->focusWidget();
         ASSERT_NE(fertig, nullptr);
         ASSERT_EQ(fertig->objectName(), "BitBtn1");
         QTest::keyClick(fertig, Qt::Key_Return);

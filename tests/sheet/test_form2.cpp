@@ -1,11 +1,14 @@
+#include "app/form1.h"
 #include "blatttest.h"
 #include "common/zahlformat.h"
 #include "common/zahltext.h"
 #include "sheet/umrechnung.h"
+#include "ui/radio.h"
 
 #include <QClipboard>
 #include <QGroupBox>
 #include <QProgressBar>
+#include <QTimer>
 #include <map>
 
 namespace {
@@ -393,8 +396,8 @@ INSTANTIATE_TEST_SUITE_P(Wahl, Loeschen,
                                            LoeschFall{"abbrechen", "RadioButton5", true, 3}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(Blatt, freieKurswandlexFragtBisEinKursDaIst) {
-    kursAbbruch([this] { kursEingabe({"Elle", "E", "Meter", "m", "2", "3"}); });
+TEST_F(Blatt, freieKurswandlexUebernimmtDenKurs) {
+    kursEingabe({"Elle", "E", "Meter", "m", "2", "3"});
     oeffne(13);
     EXPECT_EQ(form2.windowTitle(), "Freie Kurswandlex");
     EXPECT_EQ(s.Datenblatt.Kurs, 2.0L);
@@ -409,6 +412,115 @@ TEST_F(Blatt, freieKurswandlexFragtBisEinKursDaIst) {
     EXPECT_EQ(zeilen(2), QStringList{zeile("2,000")});
     EXPECT_FALSE(programm.form3().Uebernahme); // restored after asking
 }
+
+// The ways a user leaves the rate dialog without a rate.
+enum class Abbruch { Knopf, Esc, Schliessfeld, AbgelehntUndSchliessfeld };
+
+void brichAb(QWidget* dialog, Abbruch weg) {
+    dialog->activateWindow();
+    fenstertest::verarbeite();
+    switch (weg) {
+    case Abbruch::Knopf:
+        QTest::mouseClick(dialog->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+        break;
+    case Abbruch::Esc:
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        break;
+    case Abbruch::AbgelehntUndSchliessfeld:
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        [[fallthrough]];
+    case Abbruch::Schliessfeld:
+        dialog->close();
+        break;
+    }
+}
+
+struct OhneKursFall {
+    const char* name;
+    int art;
+    int variante;
+    Abbruch weg;
+    QStringList eingaben; // a rate for the second opening, as kursEingabe takes it
+    // The close box leaves the dialog's preset: on the dollar sheet that is "accepted" with
+    // the rate it showed, which builds the sheet anew.
+    bool behaeltListen = true;
+};
+
+class OhneKurs : public Blatt, public ::testing::WithParamInterface<OhneKursFall> {
+protected:
+    // Answers every showing of the rate dialog: the first one the case's way, any further
+    // one (the dead end) by closing the sheet first, so that the test ends either way.
+    void beantworte() {
+        gezeigt = 0;
+        TForm3* form3 = &programm.form3();
+        verbindung = QObject::connect(form3, &Formular::aktiviert, form3, [this, form3] {
+            ++gezeigt;
+            QTimer::singleShot(0, form3, [this, form3] {
+                if (gezeigt > 1)
+                    form2.close();
+                brichAb(form3, GetParam().weg);
+            });
+        });
+    }
+    void TearDown() override {
+        QObject::disconnect(verbindung);
+        Blatt::TearDown();
+    }
+    QMetaObject::Connection verbindung;
+    int gezeigt = 0;
+};
+
+TEST_P(OhneKurs, schliesstDasBlattUndZeigtDasHauptfenster) {
+    const OhneKursFall& f = GetParam();
+    TForm1& form1 = programm.form1();
+    form1.show();
+    fenstertest::verarbeite();
+    QTest::mouseClick(form1.findChild<RadioGruppe*>("Auswahl_1")->eintrag(f.art), Qt::LeftButton);
+    QTest::mouseClick(form1.findChild<RadioGruppe*>("Auswahl_2")->eintrag(f.variante),
+                      Qt::LeftButton);
+    beantworte();
+    QTest::mouseClick(form1.findChild<QAbstractButton*>("Button1"), Qt::LeftButton);
+    fenstertest::verarbeite();
+    QObject::disconnect(verbindung);
+    EXPECT_EQ(gezeigt, 1) << "the rate dialog came back";
+    EXPECT_FALSE(form2.isVisible());
+    EXPECT_TRUE(form1.isVisible());
+    EXPECT_EQ(liste(1)->anzahl(), 0);
+
+    // Later, a cancelled "&Kurs ändern" keeps the rate and the lists.
+    kursEingabe(f.eingaben);
+    oeffne(s.Typ);
+    ASSERT_TRUE(form2.isVisible());
+    rechne(1, "10");
+    const long double kurs = s.Datenblatt.Kurs;
+    const QStringList vorher = zeilen(2);
+    beantworte();
+    QTest::mouseClick(knopf("Button6"), Qt::LeftButton);
+    fenstertest::verarbeite();
+    QObject::disconnect(verbindung);
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(form2.isVisible());
+    EXPECT_EQ(s.Datenblatt.Kurs, kurs);
+    if (f.behaeltListen) {
+        EXPECT_EQ(zeilen(2), vorher);
+    }
+}
+
+const QStringList Frei = {"Elle", "E", "Meter", "m", "2", "3"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Wege, OhneKurs,
+    ::testing::Values(
+        OhneKursFall{"dollarKnopf", 0, 1, Abbruch::Knopf, {"1,62", "2"}},
+        OhneKursFall{"dollarEsc", 0, 1, Abbruch::Esc, {"1,62", "2"}},
+        OhneKursFall{"dollarSchliessfeld", 0, 1, Abbruch::Schliessfeld, {"1,62", "2"}, false},
+        OhneKursFall{
+            "dollarAbgelehnt", 0, 1, Abbruch::AbgelehntUndSchliessfeld, {"1,62", "2"}, false},
+        OhneKursFall{"freiKnopf", 0, 2, Abbruch::Knopf, Frei},
+        OhneKursFall{"freiEsc", 0, 2, Abbruch::Esc, Frei},
+        OhneKursFall{"freieLaengeSchliessfeld", 1, 3, Abbruch::Schliessfeld, Frei},
+        OhneKursFall{"freieGeschwindigkeitEsc", 2, 3, Abbruch::Esc, Frei}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Blatt, dollarFragtBeiJedemOeffnenVonNull) {
     std::vector<QString> gezeigt;
@@ -453,20 +565,6 @@ TEST_F(Blatt, kursAendernBautNeuOderBehaeltAlles) {
     EXPECT_EQ(zeilen(2), QStringList{zeile("30,48")});
     EXPECT_EQ(label("Label1"), "1 Fuß = 30,48 Zentimeter");
     EXPECT_EQ(s.Nachkomma, 2);
-}
-
-TEST_F(Blatt, schliessfeldNachAbgelehntemKursFragtErneut) {
-    // Dollar: a refused rate and the close box used to count as accepted.
-    fenstertest::wennModal("Form3", [this](QWidget* d) {
-        d->activateWindow();
-        fenstertest::verarbeite();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // rate 0 refused
-        d->close();
-        kursEingabe({"2", "2"});
-    });
-    oeffne(12);
-    EXPECT_EQ(s.Datenblatt.Kurs, 2.0L);
-    EXPECT_EQ(label("Label1"), "1 US-Dollar = 2 Deutsche Mark");
 }
 
 TEST_F(Blatt, druckenOeffnetDenDruckdialogUndKehrtZurueck) {
@@ -567,6 +665,21 @@ TEST_F(BlattArabisch, zweiDezimalzeichenBleibenKeineZahl) {
     EXPECT_TRUE(label5Rot());
     EXPECT_EQ(label("Label5"), QString::fromUtf8(umrechnung::fehlertext(umrechnung::KeineZahl, 2)));
     EXPECT_EQ(liste(1)->anzahl(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Blatt, tabUndUmschaltTabFolgenDerTabelle) {
+    oeffne(12 - 1); // 11: the rate cannot be changed, Button6 is hidden
+    ASSERT_EQ(fokus(), edit(1));
+    const QStringList vor = {"Edit2",   "ListBox1", "ListBox2", "Button4", "RadioButton1",
+                             "Button1", "Button3",  "Button2",  "Button5", "Edit1"};
+    EXPECT_EQ(fenstertest::tabFolge(&form2, 10), vor);
+    QStringList zurueck(vor.rbegin() + 1, vor.rend());
+    zurueck << "Edit1";
+    EXPECT_EQ(fenstertest::tabFolge(&form2, 10, true), zurueck);
 }
 
 } // namespace

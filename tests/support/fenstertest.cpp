@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace fenstertest {
 
@@ -26,6 +28,77 @@ void wennModal(const char* name, const std::function<void(QWidget*)>& aktion) {
         aktion(modal);
     });
     timer->start();
+}
+
+QStringList tabFolge(QWidget* fenster, int schritte, bool rueckwaerts) {
+    QStringList namen;
+    for (int i = 0; i < schritte; ++i) {
+        QWidget* fokus = fenster->focusWidget();
+        if (!fokus)
+            break;
+        QTest::keyClick(fokus, rueckwaerts ? Qt::Key_Backtab : Qt::Key_Tab,
+                        rueckwaerts ? Qt::ShiftModifier : Qt::NoModifier);
+        verarbeite();
+        QWidget* jetzt = fenster->focusWidget();
+        namen << (jetzt ? jetzt->objectName() : QStringLiteral("(keiner)"));
+    }
+    return namen;
+}
+
+QPoint zeilenmitte(QListWidget* liste, int zeile) {
+    liste->scrollToItem(liste->item(zeile));
+    return liste->visualItemRect(liste->item(zeile)).center();
+}
+
+QPoint unterDerLetztenZeile(QListWidget* liste) {
+    const QRect letzte = liste->visualItemRect(liste->item(liste->count() - 1));
+    const QPoint punkt(letzte.center().x(), letzte.bottom() + letzte.height() * 2);
+    EXPECT_LT(punkt.y(), liste->viewport()->height()) << "the list fills its box";
+    return punkt;
+}
+
+void fuehreAus(QListWidget* l, Geste geste) {
+    QWidget* f = l->viewport();
+    switch (geste) {
+    case Geste::Druecken:
+        QTest::mousePress(f, Qt::LeftButton, {}, zeilenmitte(l, 4));
+        break;
+    case Geste::Ziehen:
+        QTest::mousePress(f, Qt::LeftButton, {}, zeilenmitte(l, 1));
+        QTest::mouseMove(f, zeilenmitte(l, 2));
+        QTest::mouseMove(f, zeilenmitte(l, 4));
+        QTest::mouseRelease(f, Qt::LeftButton, {}, zeilenmitte(l, 4));
+        break;
+    case Geste::ZiehenBisUnterDasEnde:
+        QTest::mousePress(f, Qt::LeftButton, {}, zeilenmitte(l, 2));
+        QTest::mouseMove(f, zeilenmitte(l, 3));
+        QTest::mouseMove(f, unterDerLetztenZeile(l));
+        QTest::mouseRelease(f, Qt::LeftButton, {}, unterDerLetztenZeile(l));
+        break;
+    case Geste::TasteRunter:
+        QTest::keyClick(l, Qt::Key_Down);
+        QTest::keyClick(l, Qt::Key_Down);
+        break;
+    case Geste::TasteEnde:
+        QTest::keyClick(l, Qt::Key_End);
+        break;
+    }
+    verarbeite();
+}
+
+void lasseLos(QListWidget* l, Geste geste) {
+    if (geste == Geste::Druecken)
+        QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, zeilenmitte(l, 4));
+    verarbeite();
+}
+
+void drehe(QListWidget* liste, int rasten) {
+    QWidget* flaeche = liste->viewport();
+    const QPointF mitte = QRectF(flaeche->rect()).center();
+    QWheelEvent rad(mitte, flaeche->mapToGlobal(mitte), QPoint(), QPoint(0, 120 * rasten),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(flaeche, &rad);
+    verarbeite();
 }
 
 } // namespace fenstertest

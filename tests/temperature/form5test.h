@@ -14,10 +14,6 @@
 #include <QTest>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 // The temperature sheet opened for a conversion code, driven through its real controls.
 class Temperaturblatt : public ::testing::Test {
 protected:

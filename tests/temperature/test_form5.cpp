@@ -434,3 +434,20 @@ TEST_F(ArabischerTrenner, zweiDezimalzeichenBleibenKeineZahl) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Temperaturblatt, tabUndUmschaltTabFolgenDerTabelle) {
+    oeffne(41);
+    knopf("Button1")->setFocus(Qt::TabFocusReason);
+    // Of the scales' radio buttons, Tab lands on the checked one.
+    ASSERT_TRUE(rb(2)->isChecked());
+    EXPECT_EQ(fenstertest::tabFolge(&form5, 12),
+              (QStringList{"Button2", "Button3", "Button4", "Button5", "ListBox1", "ListBox2",
+                           "ListBox3", "Edit1", "Edit2", "Edit3", "RB2", "Button1"}));
+    EXPECT_EQ(fenstertest::tabFolge(&form5, 12, true),
+              (QStringList{"RB2", "Edit3", "Edit2", "Edit1", "ListBox3", "ListBox2", "ListBox1",
+                           "Button5", "Button4", "Button3", "Button2", "Button1"}));
+}
+
+} // namespace
