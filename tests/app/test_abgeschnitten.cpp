@@ -3,12 +3,12 @@
 // (QT_SCALE_FACTOR 1, 1.5 and 2).
 #include "app/form1.h"
 #include "app/programm.h"
+#include "print/druckaufnahme.h"
 #include "print/form4.h"
 #include "rate/form3.h"
 #include "sheet/form2.h"
 #include "support/fenstertest.h"
 #include "temperature/form5.h"
-#include "ui/druckaufnahme.h"
 #include "ui/eingabe.h"
 #include "ui/meldung.h"
 #include "ui/radio.h"
