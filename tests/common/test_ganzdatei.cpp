@@ -1,6 +1,6 @@
 #include "common/ganzdatei.h"
+#include "support/tempordner.h"
 
-#include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -43,8 +43,8 @@ std::string grund(int fehler) {
 
 class GanzDatei : public ::testing::Test {
 protected:
-    QTemporaryDir tmp;
-    fs::path ordner = tmp.path().toStdString();
+    Tempordner tmp;
+    const fs::path& ordner = tmp.pfad();
 };
 
 TEST_F(GanzDatei, schreibtDenInhaltGanzUndHinterlaesstNichtsSonst) {
@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Belegt{"vorhandeneDatei",
                [](const fs::path& z, const fs::path&) { std::ofstream(z) << "alt"; }},
+#ifndef _WIN32
         Belegt{"haengenderLink",
                [](const fs::path& z, const fs::path& o) { fs::create_symlink(o / "nirgends", z); }},
         Belegt{"linkAufDatei",
@@ -100,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                    std::ofstream(o / "echt") << "echt";
                    fs::create_symlink(o / "echt", z);
                }},
-        Belegt{"ordner", [](const fs::path& z, const fs::path&) { fs::create_directory(z); }}),
+        Belegt{"ordner", [](const fs::path& z, const fs::path&) { fs::create_directory(z); }}
+#endif
+        ),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GanzDatei, fehlenderOrdnerNenntGrundUndOrdner) {

@@ -1,11 +1,11 @@
 #include "print/pdfablage.h"
+#include "support/tempordner.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
-#include <random>
 #include <string>
 
 #ifndef _WIN32
@@ -21,20 +21,10 @@ std::filesystem::path utf8Pfad(const std::string& text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
-// A fresh, empty folder of the test's own, removed with everything in it afterwards.
 class PdfAblage : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device zufall;
-        m_ordner = std::filesystem::temp_directory_path() /
-                   ("wandlex-pdfablage-" + std::to_string(zufall()));
-        ASSERT_TRUE(std::filesystem::create_directory(m_ordner)) << m_ordner;
-    }
-    void TearDown() override {
-        std::error_code egal;
-        std::filesystem::remove_all(m_ordner, egal);
-    }
-    std::filesystem::path m_ordner;
+    Tempordner m_tmp;
+    const std::filesystem::path& m_ordner = m_tmp.pfad();
 };
 
 TEST_F(PdfAblage, ueberschreibtKeineVorhandeneDatei) {
