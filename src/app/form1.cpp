@@ -10,6 +10,7 @@
 #include "ui/farben.h"
 #include "ui/meldung.h"
 #include "ui/radio.h"
+#include "ui/tastenkuerzel.h"
 
 using texte::q;
 namespace t = form1_texte;
@@ -63,6 +64,7 @@ TForm1::TForm1(Sitzung& sitzung, QWidget* parent) : Formular(parent, true), m_si
     connect(button2, &QAbstractButton::clicked, this, [this] { close(); });
     connect(info1, &QAbstractButton::clicked, this, &TForm1::Info1Click);
     connect(info2, &QAbstractButton::clicked, this, &TForm1::Info2Click);
+    tastenkuerzel::fuerKnopf(this, "AktionHinweis", QKeySequence(Qt::Key_F1), info2);
 
     // Creating the window selects the first kind, which fills the variants.
     m_auswahl1->setzeIndex(0);

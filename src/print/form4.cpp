@@ -8,7 +8,9 @@
 #include "print/druckjob.h"
 #include "print/druckstart.h"
 #include "print/form4_texte.h"
+#include "print/temperaturdruck.h"
 #include "print/updown.h"
+#include "temperature/temperatur_texte.h"
 #include "ui/bau.h"
 #include "ui/druckqt.h"
 #include "ui/farben.h"
@@ -109,8 +111,50 @@ Druckflaeche& TForm4::drucker() {
     return *m_drucker;
 }
 
+void TForm4::setzeTemperaturlisten(const std::array<const ListBox*, 3>& listen) {
+    m_temperaturlisten = listen;
+}
+
+int TForm4::zeigeFuerTemperaturen(std::int32_t fokus5) {
+    m_temperaturen = true;
+    m_fokus5 = fokus5;
+    const int ergebnis = zeigeModal();
+    m_temperaturen = false;
+    return ergebnis;
+}
+
 int TForm4::listenZeilen() const {
+    if (m_temperaturen)
+        return m_temperaturlisten[0] ? m_temperaturlisten[0]->anzahl() : 0;
     return m_liste1 ? m_liste1->anzahl() : 0;
+}
+
+// The choices that differ between the sheets: what the norm list is and the sorting.
+void TForm4::richteFuerBlattEin() {
+    if (!m_temperaturen) {
+        m_rg1->eintrag(1)->setText(q(t::Normliste));
+        m_rg2->setEnabled(true);
+        m_rg2->eintrag(0)->setText(q(t::Nach + m_sitzung.Datenblatt.Name1.str()));
+        m_rg2->eintrag(1)->setText(q(t::Nach + m_sitzung.Datenblatt.Name2.str()));
+        const std::int32_t fokus = m_sitzung.Fokus2;
+        if (fokus == fokus2::Edit1 || fokus == fokus2::ListBox1)
+            m_rg2->setzeIndex(0);
+        else if (fokus == fokus2::Edit2 || fokus == fokus2::ListBox2)
+            m_rg2->setzeIndex(1);
+        return;
+    }
+    const temperatur::Skala skala = temperatur::fokus::gueltig(m_fokus5)
+                                        ? temperatur::fokus::skala(m_fokus5)
+                                        : temperatur::Skala::Kelvin;
+    m_rg1->eintrag(1)->setText(q(std::string(temperaturdruck::name(skala)) +
+                                 std::string(temperatur_texte::NormlisteVon)));
+    // The rows ascend in every scale alike: there is nothing to sort by.
+    const std::vector<temperatur::Skala> skalen = temperaturdruck::skalen(m_sitzung.Typ);
+    for (int i = 0; i < 2 && i < static_cast<int>(skalen.size()); ++i)
+        m_rg2->eintrag(i)->setText(
+            q(t::Nach + std::string(temperaturdruck::name(skalen[static_cast<std::size_t>(i)]))));
+    m_rg2->setzeIndex(0);
+    m_rg2->setEnabled(false);
 }
 
 void TForm4::aktivierung() {
@@ -124,27 +168,41 @@ void TForm4::aktivierung() {
     const int zeilen = listenZeilen();
     m_rg1->setEnabled(zeilen >= 1);
     m_rg1->setzeIndex(zeilen < 10 ? 1 : 0);
-    m_rg2->eintrag(0)->setText(q(t::Nach + m_sitzung.Datenblatt.Name1.str()));
-    m_rg2->eintrag(1)->setText(q(t::Nach + m_sitzung.Datenblatt.Name2.str()));
-    const std::int32_t fokus = m_sitzung.Fokus2;
-    if (fokus == fokus2::Edit1 || fokus == fokus2::ListBox1)
-        m_rg2->setzeIndex(0);
-    else if (fokus == fokus2::Edit2 || fokus == fokus2::ListBox2)
-        m_rg2->setzeIndex(1);
+    richteFuerBlattEin();
     Akt_DrAnz();
 }
 
 void TForm4::Akt_DrAnz() {
-    drucklayout::messeSeite(drucker(),
-                            m_rb1->isChecked() ? Ausrichtung::Hochformat : Ausrichtung::Querformat,
-                            m_cb1->currentIndex(), m_layout);
-    const std::int32_t seiten = m_upDown1->position();
-    m_label2->setText(q(drucklayout::seitenLabel(seiten, m_layout.proSeite())));
+    const Ausrichtung ausrichtung =
+        m_rb1->isChecked() ? Ausrichtung::Hochformat : Ausrichtung::Querformat;
     const bool norm = m_rg1->index() == 1;
-    Meldung = drucklayout::seitenInfo(m_layout, norm, seiten, listenZeilen());
+    if (m_temperaturen) {
+        // A group holds a column per shown scale; a scale's norm list has its fixed length.
+        temperaturdruck::messeSeite(drucker(), ausrichtung, m_cb1->currentIndex(), m_layout,
+                                    m_sitzung.Typ);
+        Temperaturquelle quelle;
+        quelle.normliste = true;
+        quelle.normSkala = temperatur::fokus::gueltig(m_fokus5)
+                               ? temperatur::fokus::skala(m_fokus5)
+                               : temperatur::Skala::Kelvin;
+        Drucklayout normLayout = m_layout;
+        drucklayout::seitenInfoFuerNormliste(normLayout, temperaturdruck::saetze(quelle));
+        m_label2->setText(q(drucklayout::seitenLabelFuer(normLayout.SeitenAnzahl,
+                                                         normLayout.SatzAnzahl)));
+        Meldung = norm ? drucklayout::seitenInfoFuerNormliste(m_layout,
+                                                              temperaturdruck::saetze(quelle))
+                       : drucklayout::seitenInfo(m_layout, false, 0, listenZeilen());
+    } else {
+        drucklayout::messeSeite(drucker(), ausrichtung, m_cb1->currentIndex(), m_layout);
+        const std::int32_t seiten = m_upDown1->position();
+        m_label2->setText(q(drucklayout::seitenLabel(seiten, m_layout.proSeite())));
+        Meldung = drucklayout::seitenInfo(m_layout, norm, seiten, listenZeilen());
+    }
+    // The page count is asked for the two-unit norm list only.
+    const bool seitenwahl = norm && !m_temperaturen;
     for (QWidget* w : {static_cast<QWidget*>(m_gb3), static_cast<QWidget*>(m_label1),
                        static_cast<QWidget*>(m_label2), static_cast<QWidget*>(m_upDown1)})
-        w->setEnabled(norm);
+        w->setEnabled(seitenwahl);
     m_label3->setText(texte::mitZeilenumbruechen(q(Meldung)));
 }
 
@@ -179,8 +237,10 @@ void TForm4::RB_Click() {
 }
 
 void TForm4::DatenCheck() {
+    // Temperature texts always fit their field: only a page without room is refused.
     const druckstart::Pruefung p =
-        druckstart::pruefe(m_layout, m_rg1->index() == 1, m_sitzung.Datenblatt.Kurs,
+        druckstart::pruefe(m_layout, m_rg1->index() == 1 && !m_temperaturen,
+                           m_sitzung.Datenblatt.Kurs,
                            m_sitzung.Nachkomma, m_rg2->index() != 1);
     switch (p.entscheidung) {
     case druckstart::Entscheidung::KeinPlatz:
@@ -205,6 +265,10 @@ void TForm4::DatenCheck() {
 }
 
 void TForm4::DruckeDaten() {
+    if (m_temperaturen) {
+        DruckeTemperaturen();
+        return;
+    }
     Druckquelle quelle;
     quelle.Typ = m_sitzung.Typ;
     quelle.Datenblatt = m_sitzung.Datenblatt;
@@ -225,6 +289,10 @@ void TForm4::DruckeDaten() {
     const bool gedruckt = druckjob::DruckeDaten(
         d, m_layout, quelle, [this](std::int32_t i) { m_prozent1->setzePosition(i); });
     m_prozent1->hide();
+    meldeErgebnis(gedruckt, d);
+}
+
+void TForm4::meldeErgebnis(bool gedruckt, Druckflaeche& d) {
     if (!gedruckt) {
         Meldung = druck_texte::NichtGestartet;
         Signal(ton::Ausrufezeichen, true);
@@ -238,4 +306,28 @@ void TForm4::DruckeDaten() {
         meldung::zeige(this, meldung::Art::Information, q(Meldung));
     }
     close();
+}
+
+void TForm4::DruckeTemperaturen() {
+    Temperaturquelle quelle;
+    quelle.Typ = m_sitzung.Typ;
+    quelle.normliste = m_rg1->index() == 1;
+    quelle.normSkala = temperatur::fokus::gueltig(m_fokus5) ? temperatur::fokus::skala(m_fokus5)
+                                                            : temperatur::Skala::Kelvin;
+    if (!quelle.normliste && m_temperaturlisten[0] && m_temperaturlisten[1] &&
+        m_temperaturlisten[2]) {
+        const int n = m_temperaturlisten[0]->anzahl();
+        for (int i = 0; i < n; ++i)
+            quelle.saetze.push_back({texte::utf8(m_temperaturlisten[0]->zeile(i)),
+                                     texte::utf8(m_temperaturlisten[1]->zeile(i)),
+                                     texte::utf8(m_temperaturlisten[2]->zeile(i))});
+    }
+    m_prozent1->setMaximum(m_layout.SatzAnzahl);
+    m_prozent1->setValue(0);
+    m_prozent1->show();
+    Druckflaeche& d = drucker();
+    const bool gedruckt = temperaturdruck::DruckeTemperaturen(
+        d, m_layout, quelle, [this](std::int32_t i) { m_prozent1->setzePosition(i); });
+    m_prozent1->hide();
+    meldeErgebnis(gedruckt, d);
 }

@@ -4,6 +4,8 @@
 #include "print/drucklayout.h"
 #include "ui/formular.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -17,7 +19,8 @@ class RadioGruppe;
 class RadioKnopf;
 class UpDown;
 
-// "Daten ausdrucken": print options of the two-unit sheet's lists, and the print job.
+// "Daten ausdrucken": print options of the two-unit sheet's lists or of the temperature
+// sheet's lists, and the print job.
 class TForm4 : public Formular {
     Q_OBJECT
 public:
@@ -28,6 +31,12 @@ public:
 
     // The sheet's two result lists, read by position.
     void setzeListen(const ListBox* liste1, const ListBox* liste2);
+    // The temperature sheet's Kelvin, Celsius and Fahrenheit lists, read by position.
+    void setzeTemperaturlisten(const std::array<const ListBox*, 3>& listen);
+    // Opens the options for the temperature lists; the norm list is the one of the scale of
+    // the sheet's current input (1..6).
+    int zeigeFuerTemperaturen(std::int32_t fokus5);
+    bool fuerTemperaturen() const { return m_temperaturen; }
     // The system's printer unless set.
     void setzeDruckerquelle(Druckerquelle quelle);
 
@@ -44,10 +53,16 @@ private:
     void DruckeDaten();
     Druckflaeche& drucker();
     int listenZeilen() const;
+    void richteFuerBlattEin();
+    void DruckeTemperaturen();
+    void meldeErgebnis(bool gedruckt, Druckflaeche& drucker);
 
     Sitzung& m_sitzung;
     const ListBox* m_liste1 = nullptr;
     const ListBox* m_liste2 = nullptr;
+    std::array<const ListBox*, 3> m_temperaturlisten{};
+    bool m_temperaturen = false;
+    std::int32_t m_fokus5 = 1;
     Druckerquelle m_quelle;
     std::shared_ptr<Druckflaeche> m_drucker;
     Drucklayout m_layout;
