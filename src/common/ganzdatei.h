@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Files the program writes are written whole or not at all:
+// - the bytes go to a new temporary file in the target's own folder (created exclusively,
+//   never through a link), are flushed to the disk, and only then get the final name;
+// - the final name is given without replacing: an existing file, folder or symbolic link of
+//   that name (even one pointing nowhere) is never overwritten or followed;
+// - on any failure the temporary file is removed, the target is untouched, and the result
+//   says what failed, the system's reason and the folder.
+namespace ganzdatei {
+
+struct Ergebnis {
+    bool ok = false;
+    int fehler = 0;      // the system's error number of the step that failed; 0 when ok
+    std::string meldung; // German, for a message box: what, why, where; empty when ok
+    explicit operator bool() const { return ok; }
+};
+
+// (a) Writes `inhalt` as the new file `ziel`.
+Ergebnis schreibe(const std::filesystem::path& ziel, std::string_view inhalt);
+
+// Tells whether a filled temporary file is complete (e.g. a PDF that ends with %%EOF).
+using Pruefung = std::function<bool(const std::filesystem::path& datei)>;
+
+// (b) A temporary file that someone else fills by its path, then checked and given the
+// final name by uebernimm(). Removed by the destructor unless it became `ziel`.
+//
+//     ganzdatei::Entwurf e(ziel);
+//     if (!e.angelegt()) return e.anlage();       // folder missing, not writable, ...
+//     schreibeDurchAndere(e.pfad());
+//     ganzdatei::Ergebnis r = e.uebernimm(istGanzesPdf);
+class Entwurf {
+public:
+    explicit Entwurf(std::filesystem::path ziel);
+    ~Entwurf();
+    Entwurf(const Entwurf&) = delete;
+    Entwurf& operator=(const Entwurf&) = delete;
+
+    bool angelegt() const { return m_anlage.ok; }
+    // The outcome of creating the temporary file.
+    const Ergebnis& anlage() const { return m_anlage; }
+    // The temporary file to fill; empty when it could not be created.
+    const std::filesystem::path& pfad() const { return m_pfad; }
+    const std::filesystem::path& ziel() const { return m_ziel; }
+
+    // Checks the file (when `vollstaendig` is given), flushes it and renames it to the
+    // target without replacing. May be called once.
+    Ergebnis uebernimm(const Pruefung& vollstaendig = {});
+    // Removes the temporary file now.
+    void verwirf();
+
+private:
+    std::filesystem::path m_ziel;
+    std::filesystem::path m_pfad;
+    Ergebnis m_anlage;
+    bool m_offen = false;
+};
+
+// The folder a result message names for `ziel`.
+std::string ordnerText(const std::filesystem::path& ziel);
+
+} // namespace ganzdatei
