@@ -1,6 +1,6 @@
 #include "ui/kopieraktionen.h"
 
-#include "common/csvdatei.h"
+#include "common/ganzdatei.h"
 #include "common/signal.h"
 #include "common/zusatz.h"
 #include "print/pdfablage.h"
@@ -103,11 +103,11 @@ void Kopieraktionen::speichereCsv() {
         dateiwahl::speichern(fenster, q(t::CsvTitel), vorschlag(m_dateiname()), q(t::CsvFilter));
     if (datei.isEmpty())
         return;
-    const std::string fehler =
-        csvdatei::schreibe(datei.toStdU16String(), tabellentext::csv(m_tabelle()));
-    if (fehler.empty())
+    const ganzdatei::Ergebnis ergebnis = ganzdatei::schreibe(
+        std::filesystem::path(datei.toStdU16String()), tabellentext::csv(m_tabelle()));
+    if (ergebnis)
         return;
-    Meldung = std::string(t::CsvFehler) + fehler;
+    Meldung = ergebnis.meldung;
     Signal(ton::Ausrufezeichen, true);
     meldung::zeige(fenster, meldung::Art::Information, q(Meldung));
 }

@@ -11,6 +11,5 @@ inline constexpr std::string_view Csv = "Als CSV-Datei speichern …";
 inline constexpr std::string_view CsvTitel = "Als CSV-Datei speichern";
 inline constexpr std::string_view CsvFilter = "CSV-Dateien (*.csv)";
 inline constexpr std::string_view CsvEndung = ".csv";
-inline constexpr std::string_view CsvFehler = "Die CSV-Datei wurde nicht gespeichert.\r";
 
 } // namespace kopieraktionen_texte
