@@ -59,7 +59,8 @@ void BM_TemperaturenZehnSeitenPdf(benchmark::State& state) {
                     temperatur::umrechnen(temperatur::Skala::Celsius, i * 0.5L - 200.0L)));
         drucklayout::seitenInfo(layout, false, 0, static_cast<std::int32_t>(quelle.saetze.size()));
         saetze = layout.SatzAnzahl;
-        if (layout.SeitenAnzahl != 10 || !temperaturdruck::DruckeTemperaturen(*drucker, layout, quelle))
+        if (layout.SeitenAnzahl != 10 ||
+            !temperaturdruck::DruckeTemperaturen(*drucker, layout, quelle))
             state.SkipWithError("the 10-page PDF could not be written");
     }
     state.counters["Datensaetze"] = static_cast<double>(saetze);

@@ -79,6 +79,9 @@ void BM_AlleKopieren500(benchmark::State& state) {
         benchmark::DoNotOptimize(QApplication::clipboard()->text().size());
     }
 }
-BENCHMARK(BM_AlleKopieren500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_AlleKopieren500)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 } // namespace

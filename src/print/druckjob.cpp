@@ -124,8 +124,8 @@ void Spaltenkoepfe(Druckflaeche& drucker, const Drucklayout& layout, std::int32_
             const auto nr = static_cast<std::size_t>(s);
             if (nr >= koepfe.size())
                 break;
-            drucker.textAus(x + s * sb + (sb - drucker.textBreite(koepfe[nr])) / 2,
-                            Tabellenanfang, koepfe[nr]);
+            drucker.textAus(x + s * sb + (sb - drucker.textBreite(koepfe[nr])) / 2, Tabellenanfang,
+                            koepfe[nr]);
         }
         x += gruppenBreite(layout) + luecke;
     }

@@ -35,7 +35,7 @@ struct Kopftexte {
 // the program share one layout; they differ in the columns per group and these texts.
 struct Drucktabelle {
     std::string Untertitel;
-    std::string Kurszeile; // the second header line
+    std::string Kurszeile;           // the second header line
     std::vector<std::string> koepfe; // one heading per column of a group
     std::string Dokumenttitel;
     // The texts of record i (from 1), one per column.

@@ -31,9 +31,8 @@ void messeSeite(Druckflaeche& drucker, Ausrichtung ausrichtung, int schriftIndex
         layout.ZeilenHoehe > 0
             ? (layout.SeitenHoehe - Tabellenanfang - 2 * layout.ZeilenHoehe) / layout.ZeilenHoehe
             : 0;
-    layout.SpaltenProSeite =
-        (layout.SeitenBreite + Paarabstand) /
-        (layout.SpaltenJeGruppe * layout.SpaltenBreite + Paarabstand);
+    layout.SpaltenProSeite = (layout.SeitenBreite + Paarabstand) /
+                             (layout.SpaltenJeGruppe * layout.SpaltenBreite + Paarabstand);
     if (layout.ZeilenProSpalte < 0)
         layout.ZeilenProSpalte = 0;
     if (layout.SpaltenProSeite < 0)

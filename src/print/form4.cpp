@@ -146,8 +146,8 @@ void TForm4::richteFuerBlattEin() {
     const temperatur::Skala skala = temperatur::fokus::gueltig(m_fokus5)
                                         ? temperatur::fokus::skala(m_fokus5)
                                         : temperatur::Skala::Kelvin;
-    m_rg1->eintrag(1)->setText(q(std::string(temperaturdruck::name(skala)) +
-                                 std::string(temperatur_texte::NormlisteVon)));
+    m_rg1->eintrag(1)->setText(
+        q(std::string(temperaturdruck::name(skala)) + std::string(temperatur_texte::NormlisteVon)));
     // The rows ascend in every scale alike: there is nothing to sort by.
     const std::vector<temperatur::Skala> skalen = temperaturdruck::skalen(m_sitzung.Typ);
     for (int i = 0; i < 2 && i < static_cast<int>(skalen.size()); ++i)
@@ -182,16 +182,15 @@ void TForm4::Akt_DrAnz() {
                                     m_sitzung.Typ);
         Temperaturquelle quelle;
         quelle.normliste = true;
-        quelle.normSkala = temperatur::fokus::gueltig(m_fokus5)
-                               ? temperatur::fokus::skala(m_fokus5)
-                               : temperatur::Skala::Kelvin;
+        quelle.normSkala = temperatur::fokus::gueltig(m_fokus5) ? temperatur::fokus::skala(m_fokus5)
+                                                                : temperatur::Skala::Kelvin;
         Drucklayout normLayout = m_layout;
         drucklayout::seitenInfoFuerNormliste(normLayout, temperaturdruck::saetze(quelle));
-        m_label2->setText(q(drucklayout::seitenLabelFuer(normLayout.SeitenAnzahl,
-                                                         normLayout.SatzAnzahl)));
-        Meldung = norm ? drucklayout::seitenInfoFuerNormliste(m_layout,
-                                                              temperaturdruck::saetze(quelle))
-                       : drucklayout::seitenInfo(m_layout, false, 0, listenZeilen());
+        m_label2->setText(
+            q(drucklayout::seitenLabelFuer(normLayout.SeitenAnzahl, normLayout.SatzAnzahl)));
+        Meldung =
+            norm ? drucklayout::seitenInfoFuerNormliste(m_layout, temperaturdruck::saetze(quelle))
+                 : drucklayout::seitenInfo(m_layout, false, 0, listenZeilen());
     } else {
         drucklayout::messeSeite(drucker(), ausrichtung, m_cb1->currentIndex(), m_layout);
         const std::int32_t seiten = m_upDown1->position();
@@ -240,8 +239,7 @@ void TForm4::DatenCheck() {
     // Temperature texts always fit their field: only a page without room is refused.
     const druckstart::Pruefung p =
         druckstart::pruefe(m_layout, m_rg1->index() == 1 && !m_temperaturen,
-                           m_sitzung.Datenblatt.Kurs,
-                           m_sitzung.Nachkomma, m_rg2->index() != 1);
+                           m_sitzung.Datenblatt.Kurs, m_sitzung.Nachkomma, m_rg2->index() != 1);
     switch (p.entscheidung) {
     case druckstart::Entscheidung::KeinPlatz:
     case druckstart::Entscheidung::NichtsPasst:

@@ -92,8 +92,8 @@ Drucktabelle tabelle(const Temperaturquelle& quelle) {
     const std::vector<Skala> gezeigt = skalen(quelle.Typ);
     Drucktabelle tab;
     const std::string zeile = skalenzeile(quelle.Typ);
-    tab.Untertitel = text::kappen(std::string(druck_texte::Art) + std::string(t::Temperaturen),
-                                  Zeilengrenze);
+    tab.Untertitel =
+        text::kappen(std::string(druck_texte::Art) + std::string(t::Temperaturen), Zeilengrenze);
     tab.Kurszeile = text::kappen(zeile, Zeilengrenze);
     for (Skala s : gezeigt)
         tab.koepfe.emplace_back(zeichen(s));

@@ -142,7 +142,8 @@ void TForm2::verbinde() {
         const int n = std::min(m_listBox1->anzahl(), m_listBox2->anzahl());
         t.zeilen.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)
-            t.zeilen.push_back({texte::utf8(m_listBox1->zeile(i)), texte::utf8(m_listBox2->zeile(i))});
+            t.zeilen.push_back(
+                {texte::utf8(m_listBox1->zeile(i)), texte::utf8(m_listBox2->zeile(i))});
         return t;
     };
     const auto dateiname = [this] {

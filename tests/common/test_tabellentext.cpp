@@ -73,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Fall{"negativeTemperaturen",
              temperaturen({{0.0L, -273.15L, -459.67L}, {273.15L, 0.0L, 32.0L}}),
-             "0,00\t-273,15\t-459,67",
-             "°K\t°C\t°F\n0,00\t-273,15\t-459,67\n273,15\t0,00\t32,00\n",
+             "0,00\t-273,15\t-459,67", "°K\t°C\t°F\n0,00\t-273,15\t-459,67\n273,15\t0,00\t32,00\n",
              "°K;°C;°F\r\n0,00;-273,15;-459,67\r\n273,15;0,00;32,00\r\n"},
         Fall{"einSatz",
              Tabelle{{"€UR", "DM"},
@@ -82,9 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
              "1,00\t1,96", "€UR\tDM\n1,00\t1,96\n", "€UR;DM\r\n1,00;1,96\r\n"},
         Fall{"leer", Tabelle{{"Zoll", "cm"}, {}}, "", "Zoll\tcm\n", "Zoll;cm\r\n"},
         // Symbols of a free rate may hold anything the user typed.
-        Fall{"eigeneZeichen",
-             Tabelle{{"a;b", "\"x\""}, {{"   1,5", "  2,25"}}},
-             "1,5\t2,25", "a;b\t\"x\"\n1,5\t2,25\n", "\"a;b\";\"\"\"x\"\"\"\r\n1,5;2,25\r\n"},
+        Fall{"eigeneZeichen", Tabelle{{"a;b", "\"x\""}, {{"   1,5", "  2,25"}}}, "1,5\t2,25",
+             "a;b\t\"x\"\n1,5\t2,25\n", "\"a;b\";\"\"\"x\"\"\"\r\n1,5;2,25\r\n"},
         Fall{"tabImZeichen", Tabelle{{"a\tb", "c"}, {{"1", "2"}}}, "1\t2", "a b\tc\n1\t2\n",
              "a\tb;c\r\n1;2\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -95,8 +93,8 @@ TEST(TabellentextZurueck, kopieUndCsvLiefernDieWerteDerListen) {
         {0.0L, -273.15L, -459.67L}, {253.15L, -20.0L, -4.0L}, {500.0L, 226.85L, 440.33L}};
     const Tabelle t = temperaturen(werte);
     for (const char trenner : {'\t', ';'}) {
-        const std::string text = trenner == '\t' ? tabellentext::alle(t)
-                                                 : tabellentext::csv(t).substr(3);
+        const std::string text =
+            trenner == '\t' ? tabellentext::alle(t) : tabellentext::csv(t).substr(3);
         const std::vector<std::string> z = zeilen(text);
         ASSERT_EQ(z.size(), werte.size() + 1) << trenner;
         for (std::size_t i = 0; i < werte.size(); ++i) {

@@ -102,12 +102,15 @@ TEST_P(TemperaturDruckVarianten, druecktDieAktuellenListenDerGezeigtenSkalen) {
         EXPECT_FALSE(rg2->isEnabled());
         EXPECT_EQ(rg2->eintrag(0)->text(), QString::fromUtf8(f.nach));
         // The page capacity follows the columns of a group.
-        EXPECT_TRUE(kind<QLabel>(form4, "Label3")->text().startsWith(QString::fromUtf8(f.seitenInfo)))
+        EXPECT_TRUE(
+            kind<QLabel>(form4, "Label3")->text().startsWith(QString::fromUtf8(f.seitenInfo)))
             << kind<QLabel>(form4, "Label3")->text().toStdString();
         EXPECT_FALSE(kind<QWidget>(form4, "UpDown1")->isEnabled());
         QTest::mouseClick(rg1->eintrag(0), Qt::LeftButton);
-        EXPECT_TRUE(kind<QLabel>(form4, "Label3")->text().endsWith(
-            QStringLiteral("Der 1 Datensatz der Liste wird auf 1 Seite verteilt.")));
+        EXPECT_TRUE(
+            kind<QLabel>(form4, "Label3")
+                ->text()
+                .endsWith(QStringLiteral("Der 1 Datensatz der Liste wird auf 1 Seite verteilt.")));
         QTest::mouseClick(kind<QAbstractButton>(form4, "Button1"), Qt::LeftButton);
     });
     ASSERT_NE(drucker, nullptr);
@@ -186,8 +189,10 @@ TEST_F(TemperaturDruck, danachZeigtDasUmrechenblattWiederSeineWahl) {
         EXPECT_EQ(rg1->eintrag(1)->text(), QStringLiteral("Normliste"));
         EXPECT_TRUE(rg2->isEnabled());
         EXPECT_EQ(rg2->eintrag(0)->text(), QStringLiteral("... nach €uro"));
-        EXPECT_TRUE(kind<QLabel>(form4, "Label3")->text().startsWith(
-            QStringLiteral("Pro Seite können   2 Spalten mit je  60 Zeilen")));
+        EXPECT_TRUE(
+            kind<QLabel>(form4, "Label3")
+                ->text()
+                .startsWith(QStringLiteral("Pro Seite können   2 Spalten mit je  60 Zeilen")));
         EXPECT_TRUE(kind<QWidget>(form4, "UpDown1")->isEnabled());
         QTest::mouseClick(kind<QAbstractButton>(form4, "Button2"), Qt::LeftButton);
     });

@@ -77,7 +77,7 @@ struct Fall {
     const char* skalenzeile;
     std::vector<Rahmen> ersteSeite;
     std::vector<Rahmen> letzteSeite;
-    int letzteZeilen;        // record rows printed on the last page
+    int letzteZeilen;                     // record rows printed on the last page
     std::vector<std::string> letzterSatz; // texts of the last record
 };
 
@@ -149,29 +149,87 @@ INSTANTIATE_TEST_SUITE_P(
     Varianten, Temperaturdruck,
     ::testing::Values(
         // Three columns: one group upright (60 rows); the 10 rows left stay in it.
-        Fall{"alleDreiHochkant130", 41, Ausrichtung::Hochformat, false, Skala::Kelvin, 130, 3, KCF,
-             "Kelvin <-> Celsius <-> Fahrenheit", {{550, 450 + 61 * 47}}, {{550, 450 + 11 * 47}},
-             10, {gedruckt(403.15L), gedruckt(130), gedruckt(266)}},
+        Fall{"alleDreiHochkant130",
+             41,
+             Ausrichtung::Hochformat,
+             false,
+             Skala::Kelvin,
+             130,
+             3,
+             KCF,
+             "Kelvin <-> Celsius <-> Fahrenheit",
+             {{550, 450 + 61 * 47}},
+             {{550, 450 + 11 * 47}},
+             10,
+             {gedruckt(403.15L), gedruckt(130), gedruckt(266)}},
         // Lying: two groups of 39 rows, 78 a page; the 22 left are spread over both groups.
-        Fall{"alleDreiQuer100", 41, Ausrichtung::Querformat, false, Skala::Kelvin, 100, 2, KCF,
-             "Kelvin <-> Celsius <-> Fahrenheit", {{267, 450 + 40 * 47}, {1833, 450 + 40 * 47}},
-             {{267, 450 + 12 * 47}, {1833, 450 + 12 * 47}}, 22,
+        Fall{"alleDreiQuer100",
+             41,
+             Ausrichtung::Querformat,
+             false,
+             Skala::Kelvin,
+             100,
+             2,
+             KCF,
+             "Kelvin <-> Celsius <-> Fahrenheit",
+             {{267, 450 + 40 * 47}, {1833, 450 + 40 * 47}},
+             {{267, 450 + 12 * 47}, {1833, 450 + 12 * 47}},
+             22,
              {gedruckt(373.15L), gedruckt(100), gedruckt(212)}},
-        Fall{"kelvinCelsius", 42, Ausrichtung::Hochformat, false, Skala::Kelvin, 250, 3,
-             {"°K", "°C"}, "Kelvin <-> Celsius", {{222, 450 + 61 * 47}, {1310, 450 + 61 * 47}},
-             {{767, 450 + 11 * 47}}, 10, {gedruckt(523.15L), gedruckt(250)}},
-        Fall{"kelvinFahrenheitEinSatz", 43, Ausrichtung::Hochformat, false, Skala::Kelvin, 1, 1,
-             {"°K", "°F"}, "Kelvin <-> Fahrenheit", {{767, 450 + 2 * 47}}, {{767, 450 + 2 * 47}},
-             1, {gedruckt(274.15L), gedruckt(33.8L)}},
-        // Norm lists over several pages: Kelvin 501 records, 9 pages of 60, 21 on the last.
-        Fall{"kelvinNormliste", 41, Ausrichtung::Hochformat, true, Skala::Kelvin, 0, 9, KCF,
-             "Kelvin <-> Celsius <-> Fahrenheit", {{550, 450 + 61 * 47}}, {{550, 450 + 22 * 47}},
-             21, {gedruckt(500), gedruckt(226.85L), gedruckt(440.33L)}},
-        // Celsius 161 records: 120 on page 1, 41 spread over both pairs of page 2.
-        Fall{"celsiusNormlisteOhneKelvin", 44, Ausrichtung::Hochformat, true, Skala::Celsius, 0,
-             2, {"°C", "°F"}, "Celsius <-> Fahrenheit",
+        Fall{"kelvinCelsius",
+             42,
+             Ausrichtung::Hochformat,
+             false,
+             Skala::Kelvin,
+             250,
+             3,
+             {"°K", "°C"},
+             "Kelvin <-> Celsius",
              {{222, 450 + 61 * 47}, {1310, 450 + 61 * 47}},
-             {{222, 450 + 22 * 47}, {1310, 450 + 21 * 47}}, 41, {gedruckt(60), gedruckt(140)}}),
+             {{767, 450 + 11 * 47}},
+             10,
+             {gedruckt(523.15L), gedruckt(250)}},
+        Fall{"kelvinFahrenheitEinSatz",
+             43,
+             Ausrichtung::Hochformat,
+             false,
+             Skala::Kelvin,
+             1,
+             1,
+             {"°K", "°F"},
+             "Kelvin <-> Fahrenheit",
+             {{767, 450 + 2 * 47}},
+             {{767, 450 + 2 * 47}},
+             1,
+             {gedruckt(274.15L), gedruckt(33.8L)}},
+        // Norm lists over several pages: Kelvin 501 records, 9 pages of 60, 21 on the last.
+        Fall{"kelvinNormliste",
+             41,
+             Ausrichtung::Hochformat,
+             true,
+             Skala::Kelvin,
+             0,
+             9,
+             KCF,
+             "Kelvin <-> Celsius <-> Fahrenheit",
+             {{550, 450 + 61 * 47}},
+             {{550, 450 + 22 * 47}},
+             21,
+             {gedruckt(500), gedruckt(226.85L), gedruckt(440.33L)}},
+        // Celsius 161 records: 120 on page 1, 41 spread over both pairs of page 2.
+        Fall{"celsiusNormlisteOhneKelvin",
+             44,
+             Ausrichtung::Hochformat,
+             true,
+             Skala::Celsius,
+             0,
+             2,
+             {"°C", "°F"},
+             "Celsius <-> Fahrenheit",
+             {{222, 450 + 61 * 47}, {1310, 450 + 61 * 47}},
+             {{222, 450 + 22 * 47}, {1310, 450 + 21 * 47}},
+             41,
+             {gedruckt(60), gedruckt(140)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TemperaturdruckNormliste, beginntBeimErstenSchritt) {
@@ -181,10 +239,10 @@ TEST(TemperaturdruckNormliste, beginntBeimErstenSchritt) {
     q.normSkala = Skala::Fahrenheit;
     EXPECT_EQ(temperaturdruck::saetze(q), 321);
     const Drucktabelle t = temperaturdruck::tabelle(q);
-    EXPECT_EQ(t.satz(1), (std::vector<std::string>{gedruckt(249.817L), gedruckt(-23.33L),
-                                                    gedruckt(-10)}));
-    EXPECT_EQ(t.satz(321), (std::vector<std::string>{gedruckt(338.71L), gedruckt(65.56L),
-                                                      gedruckt(150)}));
+    EXPECT_EQ(t.satz(1),
+              (std::vector<std::string>{gedruckt(249.817L), gedruckt(-23.33L), gedruckt(-10)}));
+    EXPECT_EQ(t.satz(321),
+              (std::vector<std::string>{gedruckt(338.71L), gedruckt(65.56L), gedruckt(150)}));
 }
 
 struct PlatzFall {
@@ -226,8 +284,8 @@ TEST(TemperaturdruckRahmen, teiltJedeSpalteAb) {
         if (b[k].art == Art::BewegeZu && b[k].y == 450 && b[k + 1].x == b[k].x &&
             b[k + 1].y == unten && b[k].x != 550)
             teiler.push_back({b[k].x, b[k + 1].y});
-    EXPECT_EQ(teiler, (std::vector<std::pair<int, int>>{{550 + Spalte, unten},
-                                                         {550 + 2 * Spalte, unten}}));
+    EXPECT_EQ(teiler,
+              (std::vector<std::pair<int, int>>{{550 + Spalte, unten}, {550 + 2 * Spalte, unten}}));
 }
 
 } // namespace

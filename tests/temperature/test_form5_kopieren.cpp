@@ -117,8 +117,7 @@ TEST_F(Kopieren, alleDatensaetzeLesenSichZurueckAlsDieWerteDerListen) {
             const long double wert =
                 ZahlAusText(felder[k].toStdString(), gueltig, zeichen, nachkomma);
             ASSERT_TRUE(gueltig) << felder[k].toStdString();
-            EXPECT_EQ(QString::fromStdString(temperatur::listentext(wert)),
-                      liste(k + 1)->zeile(i))
+            EXPECT_EQ(QString::fromStdString(temperatur::listentext(wert)), liste(k + 1)->zeile(i))
                 << i << " " << k;
         }
     }
