@@ -42,6 +42,9 @@ inline constexpr const char* NichtsPasst3 = " Zeichen) zu lang.";
 inline constexpr const char* NichtGestartet = "Der Ausdruck konnte nicht begonnen werden.";
 inline constexpr const char* PdfGespeichert =
     "Es ist kein Drucker eingerichtet.\rDer Ausdruck wurde als PDF-Datei gespeichert:\r";
+inline constexpr const char* PdfErstellt = "Der Ausdruck wurde als PDF-Datei gespeichert:\r";
+inline constexpr const char* PdfTitel = "Als PDF speichern";
+inline constexpr const char* PdfFilter = "PDF-Dateien (*.pdf)";
 
 // The printed page.
 inline constexpr const char* Programmname = "Wandlex";

@@ -40,6 +40,9 @@ public:
     virtual void bewegeZu(int x, int y) = 0;
     virtual void linieZu(int x, int y) = 0;
 
-    // The file that received the document when no printer did; empty for a printer.
+    // The file that received the whole document, once ended; empty for a printer.
     virtual std::string ausgabeDatei() const { return {}; }
+    // Why the document's file could not be written (what, the system's reason, the folder);
+    // empty when nothing failed.
+    virtual std::string ausgabeFehler() const { return {}; }
 };

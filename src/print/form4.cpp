@@ -7,11 +7,14 @@
 #include "print/druck_texte.h"
 #include "print/druckjob.h"
 #include "print/druckstart.h"
+#include "print/druckwege.h"
 #include "print/form4_texte.h"
+#include "print/pdfablage.h"
 #include "print/temperaturdruck.h"
 #include "print/updown.h"
 #include "temperature/temperatur_texte.h"
 #include "ui/bau.h"
+#include "ui/druckaufnahme.h"
 #include "ui/druckqt.h"
 #include "ui/farben.h"
 #include "ui/listbox.h"
@@ -23,15 +26,18 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 using texte::q;
 namespace t = form4_texte;
 
 TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
-    : Formular(parent), m_sitzung(sitzung), m_quelle([] { return QtDrucker::systemdrucker(); }) {
+    : Formular(parent), m_sitzung(sitzung),
+      m_quelle([this] { return QtDrucker::auf(druckerWahl()); }) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(q(t::Titel));
-    setzeClientGroesse(524, 351);
+    setzeClientGroesse(524, 385);
     setFont(bau::schrift(QStringLiteral("MS Sans Serif"), 11));
 
     m_rg1 = bau::control<RadioGruppe>(this, "RG1", {16, 16, 169, 65}, q(t::Datenstamm));
@@ -71,6 +77,9 @@ TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
                            QStyle::SP_DialogOkButton);
     QAbstractButton* button2 = bau::knopf(this, "Button2", {128, 312, 89, 25}, q(t::Abbruch), {},
                                           QStyle::SP_DialogCancelButton);
+    m_buttonDrucker = bau::knopf(this, "ButtonDrucker", {16, 348, 89, 25}, q(t::Drucker));
+    m_buttonVorschau = bau::knopf(this, "ButtonVorschau", {128, 348, 89, 25}, q(t::Vorschau));
+    m_buttonPdf = bau::knopf(this, "ButtonPdf", {240, 348, 89, 25}, q(t::Pdf));
     setzeStandardKnopf(m_button1);
     setzeAbbruchKnopf(button2);
 
@@ -85,6 +94,9 @@ TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
     setTabOrder(m_upDown1, m_rb1);
     setTabOrder(m_rb1, m_rb2);
     setTabOrder(m_rb2, m_button1);
+    setTabOrder(m_button1, m_buttonDrucker);
+    setTabOrder(m_buttonDrucker, m_buttonVorschau);
+    setTabOrder(m_buttonVorschau, m_buttonPdf);
 
     connect(m_rg1, &RadioGruppe::geklickt, this, &TForm4::Akt_DrAnz);
     connect(m_cb1, &QComboBox::activated, this, [this](int) { Akt_DrAnz(); });
@@ -93,6 +105,9 @@ TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
     connect(m_rb2, &RadioKnopf::geklickt, this, &TForm4::RB_Click);
     connect(m_button1, &QAbstractButton::clicked, this, &TForm4::DatenCheck);
     connect(button2, &QAbstractButton::clicked, this, [this] { reject(); });
+    connect(m_buttonDrucker, &QAbstractButton::clicked, this, &TForm4::DruckerClick);
+    connect(m_buttonVorschau, &QAbstractButton::clicked, this, &TForm4::VorschauClick);
+    connect(m_buttonPdf, &QAbstractButton::clicked, this, &TForm4::PdfClick);
 }
 
 void TForm4::setzeListen(const ListBox* liste1, const ListBox* liste2) {
@@ -103,6 +118,16 @@ void TForm4::setzeListen(const ListBox* liste1, const ListBox* liste2) {
 void TForm4::setzeDruckerquelle(Druckerquelle quelle) {
     m_quelle = std::move(quelle);
     m_drucker.reset();
+}
+
+void TForm4::setzeMitschrift(std::function<void(const Druckaufnahme&)> mitschrift) {
+    m_mitschrift = std::move(mitschrift);
+}
+
+std::shared_ptr<QPrinter> TForm4::druckerWahl() {
+    if (!m_wahl)
+        m_wahl = QtDrucker::systemQPrinter();
+    return m_wahl;
 }
 
 Druckflaeche& TForm4::drucker() {
@@ -143,11 +168,8 @@ void TForm4::richteFuerBlattEin() {
             m_rg2->setzeIndex(1);
         return;
     }
-    const temperatur::Skala skala = temperatur::fokus::gueltig(m_fokus5)
-                                        ? temperatur::fokus::skala(m_fokus5)
-                                        : temperatur::Skala::Kelvin;
-    m_rg1->eintrag(1)->setText(
-        q(std::string(temperaturdruck::name(skala)) + std::string(temperatur_texte::NormlisteVon)));
+    m_rg1->eintrag(1)->setText(q(std::string(temperaturdruck::name(normSkala())) +
+                                 std::string(temperatur_texte::NormlisteVon)));
     // The rows ascend in every scale alike: there is nothing to sort by.
     const std::vector<temperatur::Skala> skalen = temperaturdruck::skalen(m_sitzung.Typ);
     for (int i = 0; i < 2 && i < static_cast<int>(skalen.size()); ++i)
@@ -158,8 +180,10 @@ void TForm4::richteFuerBlattEin() {
 }
 
 void TForm4::aktivierung() {
-    // Each opening prints on a fresh printer, as the system has it now.
+    // Each opening prints on the printer the user chose, else on the system's as it is now.
     m_drucker.reset();
+    if (!m_gewaehlt)
+        m_wahl.reset();
     m_button1->setFocus(Qt::OtherFocusReason);
     farben::setzeHintergrund(m_label2, Farbe(farbcode::Fensterhintergrund));
     m_upDown1->setzePosition(1);
@@ -173,17 +197,13 @@ void TForm4::aktivierung() {
 }
 
 void TForm4::Akt_DrAnz() {
-    const Ausrichtung ausrichtung =
-        m_rb1->isChecked() ? Ausrichtung::Hochformat : Ausrichtung::Querformat;
     const bool norm = m_rg1->index() == 1;
+    // A group holds a column per shown scale; a scale's norm list has its fixed length.
+    messe(drucker(), m_layout);
     if (m_temperaturen) {
-        // A group holds a column per shown scale; a scale's norm list has its fixed length.
-        temperaturdruck::messeSeite(drucker(), ausrichtung, m_cb1->currentIndex(), m_layout,
-                                    m_sitzung.Typ);
         Temperaturquelle quelle;
         quelle.normliste = true;
-        quelle.normSkala = temperatur::fokus::gueltig(m_fokus5) ? temperatur::fokus::skala(m_fokus5)
-                                                                : temperatur::Skala::Kelvin;
+        quelle.normSkala = normSkala();
         Drucklayout normLayout = m_layout;
         drucklayout::seitenInfoFuerNormliste(normLayout, temperaturdruck::saetze(quelle));
         m_label2->setText(
@@ -192,7 +212,6 @@ void TForm4::Akt_DrAnz() {
             norm ? drucklayout::seitenInfoFuerNormliste(m_layout, temperaturdruck::saetze(quelle))
                  : drucklayout::seitenInfo(m_layout, false, 0, listenZeilen());
     } else {
-        drucklayout::messeSeite(drucker(), ausrichtung, m_cb1->currentIndex(), m_layout);
         const std::int32_t seiten = m_upDown1->position();
         m_label2->setText(q(drucklayout::seitenLabel(seiten, m_layout.proSeite())));
         Meldung = drucklayout::seitenInfo(m_layout, norm, seiten, listenZeilen());
@@ -235,7 +254,7 @@ void TForm4::RB_Click() {
     Akt_DrAnz();
 }
 
-void TForm4::DatenCheck() {
+bool TForm4::auftragBereit() {
     // Temperature texts always fit their field: only a page without room is refused.
     const druckstart::Pruefung p =
         druckstart::pruefe(m_layout, m_rg1->index() == 1 && !m_temperaturen,
@@ -243,29 +262,82 @@ void TForm4::DatenCheck() {
     switch (p.entscheidung) {
     case druckstart::Entscheidung::KeinPlatz:
     case druckstart::Entscheidung::NichtsPasst:
-        Meldung = p.meldung;
-        Signal(ton::Ausrufezeichen, true);
-        meldung::zeige(this, meldung::Art::Information, q(Meldung));
-        return;
+        zeigeInfo(p.meldung);
+        return false;
     case druckstart::Entscheidung::Nachfragen:
         m_layout.SeitenAnzahl = p.seiten;
         Meldung = p.meldung;
         Signal(ton::Frage, true);
         if (meldung::zeige(this, meldung::Art::InformationAbbruch, q(Meldung)) !=
-            meldung::Antwort::Ok)
-            return;
+            meldung::Antwort::Ok) {
+            activateWindow();
+            return false;
+        }
+        activateWindow();
         m_layout.SatzAnzahl = p.saetze;
-        break;
+        return true;
     case druckstart::Entscheidung::Drucken:
-        break;
+        return true;
     }
-    DruckeDaten();
+    return false;
 }
 
-void TForm4::DruckeDaten() {
+void TForm4::DatenCheck() {
+    if (auftragBereit())
+        DruckeDaten();
+}
+
+bool TForm4::fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche) {
+    if (neueFlaeche) {
+        // The orientation and the table font, as the options set them on the printer.
+        Drucklayout gemessen;
+        messe(d, gemessen);
+    }
+
+    m_prozent1->setMaximum(layout.SatzAnzahl);
+    m_prozent1->setValue(0);
+    m_prozent1->show();
+    const auto fortschritt = [this](std::int32_t i) { m_prozent1->setzePosition(i); };
+    bool gedruckt = false;
+    if (m_mitschrift) {
+        Druckaufnahme aufnahme(d);
+        gedruckt = druckeJob(aufnahme, layout, fortschritt);
+        m_mitschrift(aufnahme);
+    } else {
+        gedruckt = druckeJob(d, layout, fortschritt);
+    }
+    m_prozent1->hide();
+    return gedruckt;
+}
+
+void TForm4::messe(Druckflaeche& d, Drucklayout& layout) {
+    const Ausrichtung ausrichtung =
+        m_rb1->isChecked() ? Ausrichtung::Hochformat : Ausrichtung::Querformat;
+    if (m_temperaturen)
+        temperaturdruck::messeSeite(d, ausrichtung, m_cb1->currentIndex(), layout, m_sitzung.Typ);
+    else
+        drucklayout::messeSeite(d, ausrichtung, m_cb1->currentIndex(), layout);
+}
+
+temperatur::Skala TForm4::normSkala() const {
+    return temperatur::fokus::gueltig(m_fokus5) ? temperatur::fokus::skala(m_fokus5)
+                                                : temperatur::Skala::Kelvin;
+}
+
+bool TForm4::druckeJob(Druckflaeche& d, Drucklayout& layout,
+                       const std::function<void(std::int32_t)>& fortschritt) {
     if (m_temperaturen) {
-        DruckeTemperaturen();
-        return;
+        Temperaturquelle quelle;
+        quelle.Typ = m_sitzung.Typ;
+        quelle.normliste = m_rg1->index() == 1;
+        quelle.normSkala = normSkala();
+        const auto& l = m_temperaturlisten;
+        if (!quelle.normliste && l[0] && l[1] && l[2]) {
+            for (int i = 0; i < l[0]->anzahl(); ++i)
+                quelle.saetze.push_back({texte::utf8(l[0]->zeile(i)), texte::utf8(l[1]->zeile(i)),
+                                         texte::utf8(l[2]->zeile(i))});
+        }
+        return temperaturdruck::DruckeTemperaturen(d, layout, quelle, fortschritt);
     }
     Druckquelle quelle;
     quelle.Typ = m_sitzung.Typ;
@@ -279,53 +351,98 @@ void TForm4::DruckeDaten() {
         for (int i = 0; m_liste2 && i < m_liste2->anzahl(); ++i)
             quelle.liste2.push_back(texte::utf8(m_liste2->zeile(i)));
     }
-
-    m_prozent1->setMaximum(m_layout.SatzAnzahl);
-    m_prozent1->setValue(0);
-    m_prozent1->show();
-    Druckflaeche& d = drucker();
-    const bool gedruckt = druckjob::DruckeDaten(
-        d, m_layout, quelle, [this](std::int32_t i) { m_prozent1->setzePosition(i); });
-    m_prozent1->hide();
-    meldeErgebnis(gedruckt, d);
+    return druckjob::DruckeDaten(d, layout, quelle, fortschritt);
 }
 
-void TForm4::meldeErgebnis(bool gedruckt, Druckflaeche& d) {
+std::string TForm4::dokumenttitel() const {
+    if (m_temperaturen) {
+        Temperaturquelle quelle;
+        quelle.Typ = m_sitzung.Typ;
+        return temperaturdruck::tabelle(quelle).Dokumenttitel;
+    }
+    Druckquelle quelle;
+    quelle.Typ = m_sitzung.Typ;
+    quelle.Datenblatt = m_sitzung.Datenblatt;
+    quelle.Nachkomma = m_sitzung.Nachkomma;
+    quelle.nachEinheit1 = m_rg2->index() != 1;
+    return druckjob::kopftexte(quelle).Dokumenttitel;
+}
+
+void TForm4::zeigeInfo(const std::string& text) {
+    Meldung = text;
+    Signal(ton::Ausrufezeichen, true);
+    meldung::zeige(this, meldung::Art::Information, q(Meldung));
+    activateWindow();
+}
+
+bool TForm4::meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsch) {
+    // A file that was not written whole is never called saved.
+    const std::string fehler = d.ausgabeFehler();
+    if (!fehler.empty()) {
+        zeigeInfo(fehler);
+        return false;
+    }
     if (!gedruckt) {
-        Meldung = druck_texte::NichtGestartet;
-        Signal(ton::Ausrufezeichen, true);
-        meldung::zeige(this, meldung::Art::Information, q(Meldung));
-        return;
+        zeigeInfo(druck_texte::NichtGestartet);
+        return false;
     }
     const std::string datei = d.ausgabeDatei();
     if (!datei.empty()) {
-        Meldung = druck_texte::PdfGespeichert + datei;
-        Signal(ton::Ausrufezeichen, true);
-        meldung::zeige(this, meldung::Art::Information, q(Meldung));
+        const bool keinDrucker = !pdfAufWunsch && QPrinterInfo::availablePrinters().isEmpty();
+        zeigeInfo((keinDrucker ? druck_texte::PdfGespeichert : druck_texte::PdfErstellt) + datei);
     }
-    close();
+    return true;
 }
 
-void TForm4::DruckeTemperaturen() {
-    Temperaturquelle quelle;
-    quelle.Typ = m_sitzung.Typ;
-    quelle.normliste = m_rg1->index() == 1;
-    quelle.normSkala = temperatur::fokus::gueltig(m_fokus5) ? temperatur::fokus::skala(m_fokus5)
-                                                            : temperatur::Skala::Kelvin;
-    if (!quelle.normliste && m_temperaturlisten[0] && m_temperaturlisten[1] &&
-        m_temperaturlisten[2]) {
-        const int n = m_temperaturlisten[0]->anzahl();
-        for (int i = 0; i < n; ++i)
-            quelle.saetze.push_back({texte::utf8(m_temperaturlisten[0]->zeile(i)),
-                                     texte::utf8(m_temperaturlisten[1]->zeile(i)),
-                                     texte::utf8(m_temperaturlisten[2]->zeile(i))});
-    }
-    m_prozent1->setMaximum(m_layout.SatzAnzahl);
-    m_prozent1->setValue(0);
-    m_prozent1->show();
+void TForm4::DruckeDaten() {
     Druckflaeche& d = drucker();
-    const bool gedruckt = temperaturdruck::DruckeTemperaturen(
-        d, m_layout, quelle, [this](std::int32_t i) { m_prozent1->setzePosition(i); });
-    m_prozent1->hide();
-    meldeErgebnis(gedruckt, d);
+    const bool gedruckt = fuehreAus(d, m_layout, false);
+    if (meldeAusgabe(d, gedruckt, false))
+        close();
+}
+
+void TForm4::DruckerClick() {
+    const std::shared_ptr<QPrinter> p = druckerWahl();
+    const bool genommen = druckwege::waehleDrucker(this, *p);
+    activateWindow();
+    if (!genommen)
+        return;
+    m_gewaehlt = true;
+    m_drucker.reset();
+    Akt_DrAnz();
+}
+
+void TForm4::VorschauClick() {
+    if (!auftragBereit())
+        return;
+    const Drucklayout layout = m_layout;
+    const druckwege::Ausgabe a =
+        druckwege::vorschau(this, *druckerWahl(), [this, layout](Druckflaeche& d) {
+            Drucklayout eigenes = layout;
+            return fuehreAus(d, eigenes, true);
+        });
+    activateWindow();
+    // Printed from the preview: the same job, so the window closes as after "&Drucken".
+    if (a.flaeche && meldeAusgabe(*a.flaeche, a.gedruckt, false))
+        close();
+}
+
+void TForm4::PdfClick() {
+    if (!auftragBereit())
+        return;
+    const std::filesystem::path ordner = QtDrucker::dokumentordner().toStdU16String();
+    const std::string titel = dokumenttitel();
+    const QString vorschlag =
+        QString::fromStdU16String(pdfablage::freieDatei(ordner, titel).u16string());
+    const QString datei = druckwege::fragePdfDatei(this, vorschlag);
+    activateWindow();
+    if (datei.isEmpty())
+        return;
+    const Drucklayout layout = m_layout;
+    const druckwege::Ausgabe a =
+        druckwege::alsPdf(*druckerWahl(), datei, [this, layout](Druckflaeche& d) {
+            Drucklayout eigenes = layout;
+            return fuehreAus(d, eigenes, true);
+        });
+    meldeAusgabe(*a.flaeche, a.gedruckt, true);
 }

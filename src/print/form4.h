@@ -2,6 +2,7 @@
 
 #include "print/druckflaeche.h"
 #include "print/drucklayout.h"
+#include "temperature/temperatur.h"
 #include "ui/formular.h"
 
 #include <array>
@@ -10,7 +11,9 @@
 #include <memory>
 
 struct Sitzung;
+class Druckaufnahme;
 class ListBox;
+class QPrinter;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -37,8 +40,11 @@ public:
     // the sheet's current input (1..6).
     int zeigeFuerTemperaturen(std::int32_t fokus5);
     bool fuerTemperaturen() const { return m_temperaturen; }
-    // The system's printer unless set.
+    // The printer chosen with "Drucker …" (held until the program ends), else the system's,
+    // unless set.
     void setzeDruckerquelle(Druckerquelle quelle);
+    // Hears the recording of every run of the job: printer, preview pages and PDF alike.
+    void setzeMitschrift(std::function<void(const Druckaufnahme&)> mitschrift);
 
     const Drucklayout& layout() const { return m_layout; }
 
@@ -51,11 +57,28 @@ private:
     void RB_Click();
     void DatenCheck();
     void DruckeDaten();
+    void DruckerClick();
+    void VorschauClick();
+    void PdfClick();
+    // The questions of "&Drucken" before any run; false when nothing is to be printed.
+    bool auftragBereit();
+    // One run of the job on `d`; a new surface (preview, PDF) first gets the orientation
+    // and table font that the options set on the printer.
+    bool fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche);
+    // Tells what a finished job left: the file it wrote, or why it failed. True when it
+    // printed and wrote what it was to write.
+    bool meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsch);
+    void zeigeInfo(const std::string& text);
     Druckflaeche& drucker();
+    std::shared_ptr<QPrinter> druckerWahl();
     int listenZeilen() const;
     void richteFuerBlattEin();
-    void DruckeTemperaturen();
-    void meldeErgebnis(bool gedruckt, Druckflaeche& drucker);
+    // The job of the sheet that opened the options, on `d`.
+    bool druckeJob(Druckflaeche& d, Drucklayout& layout,
+                   const std::function<void(std::int32_t)>& fortschritt);
+    std::string dokumenttitel() const;
+    temperatur::Skala normSkala() const;
+    void messe(Druckflaeche& d, Drucklayout& layout);
 
     Sitzung& m_sitzung;
     const ListBox* m_liste1 = nullptr;
@@ -65,6 +88,9 @@ private:
     std::int32_t m_fokus5 = 1;
     Druckerquelle m_quelle;
     std::shared_ptr<Druckflaeche> m_drucker;
+    std::shared_ptr<QPrinter> m_wahl;
+    bool m_gewaehlt = false; // the user chose the printer: it stays
+    std::function<void(const Druckaufnahme&)> m_mitschrift;
     Drucklayout m_layout;
 
     RadioGruppe* m_rg1;
@@ -79,5 +105,8 @@ private:
     QLabel* m_label2;
     QLabel* m_label3;
     QAbstractButton* m_button1;
+    QAbstractButton* m_buttonDrucker;
+    QAbstractButton* m_buttonVorschau;
+    QAbstractButton* m_buttonPdf;
     Prozentanzeige* m_prozent1;
 };

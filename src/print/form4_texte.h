@@ -22,5 +22,8 @@ inline constexpr const char* SeitenInfo = " Seiten-Info ";
 inline constexpr const char* Drucken = "&Drucken";
 inline constexpr const char* Abbruch = "&Abbruch";
 inline constexpr const char* Papier = "A";
+inline constexpr const char* Drucker = "Drucker …";
+inline constexpr const char* Vorschau = "Vorschau";
+inline constexpr const char* Pdf = "PDF …";
 
 } // namespace form4_texte

@@ -1,9 +1,63 @@
 #include "print/pdfablage.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace pdfablage {
+
+namespace {
+
+// The code point that starts at byte i of s, and its length in bytes; a byte that starts
+// no valid sequence stands for itself.
+std::uint32_t zeichen(std::string_view s, std::size_t i, std::size_t& laenge) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned char c = b(0);
+    laenge = 1;
+    int folge = 0;
+    std::uint32_t cp = c;
+    if (c >= 0xF0 && c < 0xF8) {
+        folge = 3;
+        cp = c & 0x07;
+    } else if (c >= 0xE0) {
+        folge = 2;
+        cp = c & 0x0F;
+    } else if (c >= 0xC0) {
+        folge = 1;
+        cp = c & 0x1F;
+    } else {
+        return c;
+    }
+    if (c >= 0xF8)
+        return c;
+    for (int k = 1; k <= folge; ++k) {
+        if (i + k >= s.size() || (b(k) & 0xC0) != 0x80)
+            return c;
+        cp = (cp << 6) | (b(k) & 0x3F);
+    }
+    laenge = static_cast<std::size_t>(folge) + 1;
+    return cp;
+}
+
+bool steuerzeichen(std::uint32_t cp) {
+    return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0);
+}
+
+// Marks and overrides of the writing direction: a name could show other than it is.
+bool richtungszeichen(std::uint32_t cp) {
+    return cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
+           (cp >= 0x2066 && cp <= 0x2069);
+}
+
+} // namespace
 
 std::string dateiname(const std::string& titel) {
 #ifdef _WIN32
@@ -13,9 +67,15 @@ std::string dateiname(const std::string& titel) {
 #endif
     std::string name;
     name.reserve(titel.size());
-    for (const char c : titel) {
-        const auto u = static_cast<unsigned char>(c);
-        name.push_back(u < 0x20 || verboten.find(c) != std::string_view::npos ? '_' : c);
+    for (std::size_t i = 0; i < titel.size();) {
+        std::size_t laenge = 1;
+        const std::uint32_t cp = zeichen(titel, i, laenge);
+        if (steuerzeichen(cp) || richtungszeichen(cp) ||
+            (cp < 0x80 && verboten.find(static_cast<char>(cp)) != std::string_view::npos))
+            name.push_back('_');
+        else
+            name.append(titel, i, laenge);
+        i += laenge;
     }
     // A leading dot would hide the file; trailing dots and blanks are dropped on Windows.
     while (!name.empty() && (name.back() == ' ' || name.back() == '.'))
@@ -33,9 +93,56 @@ std::filesystem::path freieDatei(const std::filesystem::path& ordner, const std:
             n == 1 ? stamm + ".pdf" : stamm + " (" + std::to_string(n) + ").pdf";
         const std::filesystem::path pfad = ordner / std::u8string(name.begin(), name.end());
         // A folder that cannot be looked into counts as empty; writing then reports it.
-        if (!std::filesystem::exists(pfad, fehler))
+        const auto art = std::filesystem::symlink_status(pfad, fehler).type();
+        if (art == std::filesystem::file_type::not_found || art == std::filesystem::file_type::none)
             return pfad;
     }
+}
+
+std::filesystem::path heimordner() {
+#ifdef _WIN32
+    const char* name = "USERPROFILE";
+#else
+    const char* name = "HOME";
+#endif
+    if (const char* heim = std::getenv(name); heim && *heim)
+        return std::filesystem::path(std::u8string(heim, heim + std::strlen(heim)));
+#ifndef _WIN32
+    if (const passwd* eintrag = ::getpwuid(::getuid());
+        eintrag && eintrag->pw_dir && *eintrag->pw_dir)
+        return std::filesystem::path(eintrag->pw_dir);
+#endif
+    return {};
+}
+
+bool darfAnlegen(const std::filesystem::path& ordner) {
+    if (ordner.empty() || !ordner.is_absolute())
+        return false;
+    std::filesystem::path sauber = ordner.lexically_normal();
+    if (!sauber.has_filename())
+        sauber = sauber.parent_path();
+    const std::filesystem::path eltern = sauber.parent_path();
+    return !sauber.relative_path().empty() && eltern != sauber.root_path() &&
+           !eltern.relative_path().empty();
+}
+
+bool istGanzesPdf(const std::filesystem::path& datei) {
+    std::ifstream f(datei, std::ios::binary);
+    if (!f)
+        return false;
+    char kopf[5] = {};
+    if (!f.read(kopf, 5) || std::string_view(kopf, 5) != "%PDF-")
+        return false;
+    f.seekg(0, std::ios::end);
+    const std::streamoff groesse = f.tellg();
+    const std::streamoff schluss = groesse < 64 ? groesse : 64;
+    std::string ende(static_cast<std::size_t>(schluss), '\0');
+    f.seekg(groesse - schluss);
+    if (!f.read(ende.data(), schluss))
+        return false;
+    while (!ende.empty() && (ende.back() == '\n' || ende.back() == '\r' || ende.back() == ' '))
+        ende.pop_back();
+    return ende.size() >= 5 && ende.compare(ende.size() - 5, 5, "%%EOF") == 0;
 }
 
 } // namespace pdfablage

@@ -8,7 +8,8 @@
 // A printer that prints nothing but records every call, with fixed, known metrics: at
 // 10 pt each character is `zeichenBreite` wide and a text `textHoehe10` high; both scale
 // with the point size. The page is `breite` × `hoehe` upright and lies on its side in
-// landscape.
+// landscape. Made on another printer, it records every call and passes it on, and that
+// printer measures.
 class Druckaufnahme : public Druckflaeche {
 public:
     enum class Art { Ausrichtung, Titel, Beginn, NeueSeite, Ende, Text, BewegeZu, LinieZu };
@@ -24,6 +25,8 @@ public:
     };
 
     Druckaufnahme(int breite = 2400, int hoehe = 3400) : m_breite(breite), m_hoehe(hoehe) {}
+    explicit Druckaufnahme(Druckflaeche& weiter)
+        : m_weiter(&weiter), m_schrift(weiter.schriftname()), m_groesse(weiter.schriftgroesse()) {}
 
     int zeichenBreite = 25;
     int textHoehe10 = 47;
@@ -42,22 +45,29 @@ public:
     bool beginne() override;
     void neueSeite() override;
     void beende() override;
-    void setzeSchriftname(const std::string& name) override { m_schrift = name; }
-    void setzeSchriftgroesse(int punkte) override { m_groesse = punkte; }
-    void setzeStil(Schriftstil stil) override { m_stil = stil; }
-    std::string schriftname() const override { return m_schrift; }
-    int schriftgroesse() const override { return m_groesse; }
+    void setzeSchriftname(const std::string& name) override;
+    void setzeSchriftgroesse(int punkte) override;
+    void setzeStil(Schriftstil stil) override;
+    std::string schriftname() const override {
+        return m_weiter ? m_weiter->schriftname() : m_schrift;
+    }
+    int schriftgroesse() const override {
+        return m_weiter ? m_weiter->schriftgroesse() : m_groesse;
+    }
     int textBreite(const std::string& text) override;
     int textHoehe(const std::string& text) override;
     void textAus(int x, int y, const std::string& text) override;
     void bewegeZu(int x, int y) override;
     void linieZu(int x, int y) override;
+    std::string ausgabeDatei() const override;
+    std::string ausgabeFehler() const override;
 
 private:
     void nimmAuf(Art art, int x = 0, int y = 0, const std::string& text = {});
 
-    int m_breite;
-    int m_hoehe;
+    Druckflaeche* m_weiter = nullptr;
+    int m_breite = 2400;
+    int m_hoehe = 3400;
     bool m_quer = false;
     std::string m_schrift = "Arial";
     int m_groesse = 10;

@@ -7,36 +7,70 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+std::shared_ptr<QPrinter> QtDrucker::systemQPrinter() {
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    // Installed printers but none set as the default: the first one, not a PDF.
+    if (info.isNull()) {
+        const QList<QPrinterInfo> alle = QPrinterInfo::availablePrinters();
+        if (!alle.isEmpty())
+            info = alle.front();
+    }
+    if (!info.isNull())
+        return std::make_shared<QPrinter>(info, QPrinter::HighResolution);
+    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    richtePdfEin(*drucker, Einheiten);
+    return drucker;
+}
+
 std::shared_ptr<QtDrucker> QtDrucker::systemdrucker() {
-    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-    if (!standard.isNull())
-        return std::shared_ptr<QtDrucker>(new QtDrucker(
-            std::make_unique<QPrinter>(standard, QPrinter::HighResolution), false, {}, {}));
-    return std::shared_ptr<QtDrucker>(
-        new QtDrucker(std::make_unique<QPrinter>(QPrinter::HighResolution), true,
-                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), {}));
+    return auf(systemQPrinter());
+}
+
+std::shared_ptr<QtDrucker> QtDrucker::auf(std::shared_ptr<QPrinter> drucker) {
+    return std::shared_ptr<QtDrucker>(new QtDrucker(std::move(drucker)));
 }
 
 std::shared_ptr<QtDrucker> QtDrucker::pdf(const QString& datei, int dpi) {
-    return std::shared_ptr<QtDrucker>(
-        new QtDrucker(std::make_unique<QPrinter>(QPrinter::HighResolution), true, {}, datei, dpi));
+    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    richtePdfEin(*drucker, dpi);
+    drucker->setOutputFileName(datei);
+    return auf(std::move(drucker));
 }
 
-QtDrucker::QtDrucker(std::unique_ptr<QPrinter> drucker, bool pdf, QString ordner, QString datei,
-                     int dpi)
-    : m_drucker(std::move(drucker)), m_pdf(pdf), m_ordner(std::move(ordner)),
-      m_datei(std::move(datei)) {
-    if (m_pdf) {
-        m_drucker->setOutputFormat(QPrinter::PdfFormat);
-        m_drucker->setResolution(dpi);
-        m_drucker->setPageSize(QPageSize(QPageSize::A4));
-        m_drucker->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
-    }
+std::shared_ptr<QtDrucker> QtDrucker::pdfWie(const QPrinter& vorbild, const QString& datei) {
+    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    richtePdfEin(*drucker, Einheiten);
+    drucker->setPageLayout(vorbild.pageLayout());
+    drucker->setOutputFileName(datei);
+    return auf(std::move(drucker));
+}
+
+void QtDrucker::richtePdfEin(QPrinter& drucker, int dpi) {
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setResolution(dpi);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
+
+QString QtDrucker::dokumentordner() {
+    const std::filesystem::path heim = pdfablage::heimordner();
+    // Without HOME Qt would look for the folders at the file-system root.
+    if (qEnvironmentVariableIsEmpty("HOME") && !heim.empty())
+        qputenv("HOME", QByteArray::fromStdString(heim.string()));
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ordner.isEmpty())
+        ordner = QString::fromStdU16String(heim.u16string());
+    return ordner;
+}
+
+QtDrucker::QtDrucker(std::shared_ptr<QPrinter> drucker, bool ersatz)
+    : m_drucker(std::move(drucker)), m_ersatz(ersatz) {
     m_drucker->setFullPage(false);
     baueSchrift();
 }
@@ -44,6 +78,12 @@ QtDrucker::QtDrucker(std::unique_ptr<QPrinter> drucker, bool pdf, QString ordner
 QtDrucker::~QtDrucker() {
     if (m_maler && m_maler->isActive())
         m_maler->end();
+    if (m_entwurf)
+        m_drucker->setOutputFileName(m_ausgabeVorher);
+}
+
+bool QtDrucker::istPdf() const {
+    return m_drucker->outputFormat() == QPrinter::PdfFormat;
 }
 
 double QtDrucker::faktor() const {
@@ -68,19 +108,44 @@ void QtDrucker::setzeTitel(const std::string& titel) {
     m_drucker->setDocName(m_titel);
 }
 
-bool QtDrucker::beginne() {
-    if (m_pdf) {
-        if (m_datei.isEmpty()) {
-            QDir().mkpath(m_ordner);
-            const auto pfad =
-                pdfablage::freieDatei(m_ordner.toStdU16String(), texte::utf8(m_titel));
-            m_datei = QString::fromStdU16String(pfad.u16string());
-        }
-        m_drucker->setOutputFileName(m_datei);
+bool QtDrucker::beginnePdf() {
+    m_ausgabeVorher = m_drucker->outputFileName();
+    m_ziel = m_ausgabeVorher;
+    m_ersatz = m_ziel.isEmpty();
+    if (m_ersatz) {
+        const QString ordner = dokumentordner();
+        const std::filesystem::path pfad = ordner.toStdU16String();
+        if (pdfablage::darfAnlegen(pfad))
+            QDir().mkpath(ordner);
+        m_ziel = QString::fromStdU16String(
+            pdfablage::freieDatei(pfad, texte::utf8(m_titel)).u16string());
     }
+    m_entwurf =
+        std::make_unique<ganzdatei::Entwurf>(std::filesystem::path(m_ziel.toStdU16String()));
+    if (!m_entwurf->angelegt()) {
+        m_fehler = m_entwurf->anlage().meldung;
+        m_entwurf.reset();
+        return false;
+    }
+    m_drucker->setOutputFileName(QString::fromStdU16String(m_entwurf->pfad().u16string()));
+    return true;
+}
+
+bool QtDrucker::beginne() {
+    m_fehler.clear();
+    m_datei.clear();
+    // The preview draws pictures of the pages, never into a file.
+    const bool vorschau =
+        m_drucker->paintEngine() && m_drucker->paintEngine()->type() == QPaintEngine::Picture;
+    if (istPdf() && !vorschau && !beginnePdf())
+        return false;
     m_maler = std::make_unique<QPainter>();
     if (!m_maler->begin(m_drucker.get())) {
         m_maler.reset();
+        if (m_entwurf) {
+            m_drucker->setOutputFileName(m_ausgabeVorher);
+            m_entwurf.reset();
+        }
         return false;
     }
     // Texts paint their own white background; lines are one unit wide.
@@ -101,6 +166,16 @@ void QtDrucker::beende() {
     if (m_maler)
         m_maler->end();
     m_maler.reset();
+    if (!m_entwurf)
+        return;
+    // Qt does not say when the disk filled up: the file itself must show it is whole.
+    m_drucker->setOutputFileName(m_ausgabeVorher);
+    const ganzdatei::Ergebnis r = m_entwurf->uebernimm(pdfablage::istGanzesPdf);
+    m_entwurf.reset();
+    if (r.ok)
+        m_datei = m_ziel;
+    else
+        m_fehler = r.meldung;
 }
 
 void QtDrucker::setzeSchriftname(const std::string& name) {
@@ -164,5 +239,5 @@ void QtDrucker::linieZu(int x, int y) {
 }
 
 std::string QtDrucker::ausgabeDatei() const {
-    return m_pdf ? texte::utf8(m_datei) : std::string();
+    return texte::utf8(m_datei);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ganzdatei.h"
 #include "print/druckflaeche.h"
 
 #include <QFont>
@@ -14,15 +15,27 @@ class QPrinter;
 // are in units of 1/300 inch, whatever the device's resolution.
 class QtDrucker : public Druckflaeche {
 public:
-    // The system's default printer; with none installed, a PDF in the user's documents
-    // folder, named after the document title, never over an existing file.
+    // The printer the system offers now: its default printer, else the first installed one;
+    // only with no printer at all a PDF into the user's documents folder, named after the
+    // document title, never over an existing file.
+    static std::shared_ptr<QPrinter> systemQPrinter();
     static std::shared_ptr<QtDrucker> systemdrucker();
+    // Prints on `drucker`, shared with whoever chose it (the print dialog, the preview).
+    static std::shared_ptr<QtDrucker> auf(std::shared_ptr<QPrinter> drucker);
     // A PDF into this file (A4), drawn at the given device resolution.
     static std::shared_ptr<QtDrucker> pdf(const QString& datei, int dpi = Einheiten);
+    // A PDF into this file, with the paper and margins of `vorbild`: the same pages.
+    static std::shared_ptr<QtDrucker> pdfWie(const QPrinter& vorbild, const QString& datei);
+    // The user's documents folder (from the password database when HOME is unset).
+    static QString dokumentordner();
 
     ~QtDrucker() override;
 
-    bool istPdf() const { return m_pdf; }
+    // Output into a PDF file (a file chosen in the print dialog, or no printer installed).
+    bool istPdf() const;
+    // Whether this PDF stands in for a printer the machine does not have.
+    bool istErsatz() const { return m_ersatz; }
+    QPrinter& qprinter() { return *m_drucker; }
 
     void setzeAusrichtung(Ausrichtung ausrichtung) override;
     int seitenBreite() const override;
@@ -42,20 +55,26 @@ public:
     void bewegeZu(int x, int y) override;
     void linieZu(int x, int y) override;
     std::string ausgabeDatei() const override;
+    std::string ausgabeFehler() const override { return m_fehler; }
 
     static constexpr int Einheiten = 300; // device units per inch
 
 private:
-    QtDrucker(std::unique_ptr<QPrinter> drucker, bool pdf, QString ordner, QString datei,
-              int dpi = Einheiten);
+    explicit QtDrucker(std::shared_ptr<QPrinter> drucker, bool ersatz = false);
+    static void richtePdfEin(QPrinter& drucker, int dpi);
+    bool beginnePdf();
     void baueSchrift();
     double faktor() const;
 
-    std::unique_ptr<QPrinter> m_drucker;
+    std::shared_ptr<QPrinter> m_drucker;
     std::unique_ptr<QPainter> m_maler;
-    bool m_pdf;
-    QString m_ordner;
-    QString m_datei;
+    bool m_ersatz = false;
+    // A PDF is drawn into a temporary file that gets the target's name once it is whole.
+    std::unique_ptr<ganzdatei::Entwurf> m_entwurf;
+    QString m_ausgabeVorher; // the printer's file name before the temporary one
+    QString m_ziel;
+    QString m_datei; // the PDF written by the last job
+    std::string m_fehler;
     QString m_titel;
     std::string m_name = "Arial";
     int m_groesse = 10;

@@ -90,7 +90,7 @@ TEST_P(Voreinstellung, folgtDerListe) {
     fuelle(f.zeilen);
     oeffne();
     EXPECT_EQ(form4->windowTitle(), "Daten ausdrucken");
-    EXPECT_EQ(form4->size(), QSize(524, 351));
+    EXPECT_EQ(form4->size(), QSize(524, 385)); // grown by a row for the three output buttons
     EXPECT_EQ(rg1()->isEnabled(), f.rg1Frei);
     EXPECT_EQ(rg1()->index(), f.rg1);
     EXPECT_EQ(rg2()->index(), 0);

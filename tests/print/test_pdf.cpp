@@ -231,8 +231,8 @@ class OhneDrucker : public PdfDruck {
 protected:
     void SetUp() override {
         PdfDruck::SetUp();
-        if (!QPrinterInfo::defaultPrinter().isNull())
-            GTEST_SKIP() << "a printer is installed";
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            GTEST_SKIP() << "a printer is installed: the job goes there, not into a PDF";
         dokumente = std::make_unique<Dokumentordner>();
     }
 

@@ -1,5 +1,6 @@
 #include "app/programm.h"
 #include "common/signal.h"
+#include "dokumentordner.h"
 #include "print/form4.h"
 #include "sheet/form2.h"
 #include "support/fenstertest.h"
@@ -9,7 +10,13 @@
 #include "ui/meldung.h"
 #include "ui/radio.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -200,6 +207,67 @@ TEST_F(TemperaturDruck, danachZeigtDasUmrechenblattWiederSeineWahl) {
     fenstertest::verarbeite();
     EXPECT_TRUE(offen);
     form2.close();
+    fenstertest::verarbeite();
+}
+
+// The preview and "PDF …" of the print options run the temperature job too: the norm list of
+// the current scale, on the real printer, into a PDF that reads back as the table.
+TEST(TemperaturDruckWege, vorschauUndPdfZeigenDieTemperaturen) {
+    Dokumentordner dokumente;
+    Programm programm;
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    ton::Aufnahme toene;
+    programm.sitzung.Typ = 42;
+    TForm5& form5 = programm.form5();
+    form5.oeffneModal();
+    fenstertest::verarbeite();
+    form5.activateWindow();
+    fenstertest::verarbeite();
+
+    QTemporaryDir ziel;
+    const QString pdf = ziel.filePath(QStringLiteral("temperaturen.pdf"));
+    int vorschauSeiten = 0;
+    QString vorschlag;
+    bool offen = false;
+    fenstertest::wennModal("Form4", [&](QWidget* form4) {
+        offen = true;
+        EXPECT_EQ(kind<RadioGruppe>(form4, "RG1")->index(), 1); // the Celsius norm list
+        fenstertest::wennModal("Vorschau", [&vorschauSeiten](QWidget* w) {
+            auto* bild = w->findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(bild, nullptr);
+            vorschauSeiten = bild->pageCount();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        QTest::mouseClick(kind<QAbstractButton>(form4, "ButtonVorschau"), Qt::LeftButton);
+        fenstertest::wennModal("PdfDialog", [&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            vorschlag = dialog->selectedFiles().value(0);
+            dialog->selectFile(pdf);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QTest::mouseClick(kind<QAbstractButton>(form4, "ButtonPdf"), Qt::LeftButton);
+        QTest::mouseClick(kind<QAbstractButton>(form4, "Button2"), Qt::LeftButton);
+    });
+    QTest::mouseClick(kind<QAbstractButton>(&form5, "Button3"), Qt::LeftButton);
+    fenstertest::verarbeite();
+    ASSERT_TRUE(offen);
+    EXPECT_GE(vorschauSeiten, 2); // 161 records in two columns a group
+    EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("Wandlex 'Kelvin <-> Celsius'.pdf")))
+        << vorschlag.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("Art: Temperaturen")));
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("Kelvin <-> Celsius")));
+    EXPECT_FALSE(inhalt.contains(QStringLiteral("Fahrenheit")));
+    EXPECT_TRUE(inhalt.contains(QRegularExpression(QStringLiteral("\\b253,15\\s+-20,00\\b"))));
+    EXPECT_TRUE(inhalt.contains(QRegularExpression(QStringLiteral("\\b333,15\\s+60,00\\b"))));
+    EXPECT_EQ(vorschauSeiten, inhalt.count(QStringLiteral("\f")));
+    form5.close();
     fenstertest::verarbeite();
 }
 

@@ -19,8 +19,8 @@ namespace {
 // "Drucken" on the sheet, on a machine without a printer: the list ends up in a PDF in the
 // documents folder, and the sheet gets its focus back.
 TEST(DruckenVomBlatt, ohneDruckerLiegtDieListeAlsPdfImDokumentordner) {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "a printer is installed";
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed: the job goes there, not into a PDF";
     Dokumentordner dokumente;
     Programm programm;
     programm.sitzung.Typ = 11;
