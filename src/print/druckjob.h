@@ -68,7 +68,8 @@ void SpaltenRahmen(Druckflaeche& drucker, const Drucklayout& layout, std::int32_
 bool DruckeTabelle(Druckflaeche& drucker, Drucklayout& layout, const Drucktabelle& tabelle,
                    const std::function<void(std::int32_t)>& fortschritt = {});
 
-// The two-unit sheet's job: its lists or a norm list in column pairs.
+// The two-unit sheet's job: its lists or a norm list in column pairs. The table reads
+// `quelle` while it is used.
 Drucktabelle tabelle(const Druckquelle& quelle);
 bool DruckeDaten(Druckflaeche& drucker, Drucklayout& layout, const Druckquelle& quelle,
                  const std::function<void(std::int32_t)>& fortschritt = {});
