@@ -3,6 +3,9 @@
 #include "print/temperaturdruck.h"
 #include "ui/druckqt.h"
 
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -26,8 +29,13 @@ void BM_NormlisteZehnSeitenPdf(benchmark::State& state) {
     QTemporaryDir ordner;
     const Druckquelle quelle = euroNormliste();
     std::int64_t saetze = 0;
+    const QString datei = ordner.filePath(QStringLiteral("liste.pdf"));
     for (auto _ : state) {
-        auto drucker = QtDrucker::pdf(ordner.filePath(QStringLiteral("liste.pdf")));
+        // A PDF never replaces a file: each round writes anew.
+        state.PauseTiming();
+        QFile::remove(datei);
+        state.ResumeTiming();
+        auto drucker = QtDrucker::pdf(datei);
         Drucklayout layout;
         drucklayout::messeSeite(*drucker, Ausrichtung::Hochformat, 3, layout);
         drucklayout::seitenInfo(layout, true, 10, 0);
@@ -66,6 +74,40 @@ void BM_TemperaturenZehnSeitenPdf(benchmark::State& state) {
     state.counters["Datensaetze"] = static_cast<double>(saetze);
 }
 BENCHMARK(BM_TemperaturenZehnSeitenPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The preview of a 10-page norm list: the job drawn into the preview's pages, laid out and
+// the first page painted, as "Vorschau" shows it.
+void BM_VorschauZehnSeiten(benchmark::State& state) {
+    const Druckquelle quelle = euroNormliste();
+    auto qdrucker = QtDrucker::systemQPrinter();
+    auto messer = QtDrucker::auf(qdrucker);
+    Drucklayout layout;
+    drucklayout::messeSeite(*messer, Ausrichtung::Hochformat, 3, layout);
+    drucklayout::seitenInfo(layout, true, 10, 0);
+    QPrintPreviewWidget vorschau(qdrucker.get());
+    vorschau.resize(800, 1000);
+    int seiten = 0;
+    QObject::connect(
+        &vorschau, &QPrintPreviewWidget::paintRequested, &vorschau, [&](QPrinter* ziel) {
+            auto flaeche = QtDrucker::auf(std::shared_ptr<QPrinter>(ziel, [](QPrinter*) {}));
+            Drucklayout eigenes = layout;
+            drucklayout::messeSeite(*flaeche, Ausrichtung::Hochformat, 3, eigenes);
+            eigenes = layout;
+            druckjob::DruckeDaten(*flaeche, eigenes, quelle);
+        });
+    for (auto _ : state) {
+        vorschau.updatePreview();
+        benchmark::DoNotOptimize(vorschau.grab());
+        seiten = vorschau.pageCount();
+    }
+    if (seiten != 10)
+        state.SkipWithError("the preview does not have 10 pages");
+    state.counters["Seiten"] = seiten;
+}
+BENCHMARK(BM_VorschauZehnSeiten)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -23,6 +23,7 @@
 #include "ui/radio.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
@@ -241,7 +242,11 @@ void TForm4::RB_Click() {
                                     {28, 0}, {28, 7},  {35, 7},  {28, 0}};
         const QPoint quer[8] = {{0, 10},  {0, 35},  {45, 35}, {45, 17},
                                 {38, 10}, {38, 17}, {45, 17}, {38, 10}};
+        // The sheet's edges in the text colour of buttons, so that they show on a dark
+        // button face too.
+        maler.setPen(palette().color(QPalette::ButtonText));
         maler.drawPolyline(hoch ? hochkant : quer, 8);
+        maler.setPen(Qt::black); // the letter stands on the white sheet
         QFont a(QStringLiteral("Arial"));
         a.setPointSize(10);
         a.setBold(true);
@@ -430,7 +435,12 @@ void TForm4::VorschauClick() {
 void TForm4::PdfClick() {
     if (!auftragBereit())
         return;
-    const std::filesystem::path ordner = QtDrucker::dokumentordner().toStdU16String();
+    const QString dokumente = QtDrucker::dokumentordner();
+    const std::filesystem::path ordner = dokumente.toStdU16String();
+    // The file dialog opens in the documents folder; it is made as the PDF without a printer
+    // would make it.
+    if (pdfablage::darfAnlegen(ordner))
+        QDir().mkpath(dokumente);
     const std::string titel = dokumenttitel();
     const QString vorschlag =
         QString::fromStdU16String(pdfablage::freieDatei(ordner, titel).u16string());

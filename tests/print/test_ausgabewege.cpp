@@ -7,6 +7,7 @@
 #include "print/pdfablage.h"
 #include "support/fenstertest.h"
 #include "ui/druckaufnahme.h"
+#include "ui/druckqt.h"
 #include "ui/listbox.h"
 #include "ui/meldung.h"
 
@@ -28,6 +29,7 @@
 #include <system_error>
 
 #ifndef _WIN32
+#include <pwd.h>
 #include <sys/mount.h>
 #include <unistd.h>
 #endif
@@ -284,6 +286,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Hindernis{"volleDisk", true, kleinesTmpfs, nichts,
                                 "„a.pdf“ konnte nicht vollständig geschrieben werden", ENOSPC}),
     [](const auto& info) { return std::string(info.param.name); });
+#endif
+
+#ifndef _WIN32
+// Without HOME the documents folder is the user's own, from the password database; nothing
+// appears at the file-system root.
+TEST(Dokumentordner, ohneHomeAusDerPasswortdatenbankNieAnDerWurzel) {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    const bool wurzelVorher = QFileInfo::exists(QStringLiteral("/Documents"));
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString ordner = QtDrucker::dokumentordner();
+    qputenv("HOME", home);
+    if (!xdg.isEmpty())
+        qputenv("XDG_CONFIG_HOME", xdg);
+    const passwd* eintrag = ::getpwuid(::getuid());
+    ASSERT_NE(eintrag, nullptr);
+    EXPECT_TRUE(ordner.startsWith(QString::fromLocal8Bit(eintrag->pw_dir) + QLatin1Char('/')))
+        << ordner.toStdString();
+    EXPECT_TRUE(pdfablage::darfAnlegen(ordner.toStdString()));
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("/Documents")), wurzelVorher);
+}
 #endif
 
 } // namespace

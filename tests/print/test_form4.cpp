@@ -227,6 +227,33 @@ TEST_F(Druckoptionen, papierbildZeigtDieAusrichtung) {
     EXPECT_EQ(quer.pixelColor(10, 30), flaeche);
 }
 
+// In a dark desktop palette the sheet and its letter stay visible on the dark button face.
+TEST_F(Druckoptionen, papierbildBleibtImDunklenSchemaSichtbar) {
+    QPalette dunkel;
+    dunkel.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dunkel.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dunkel.setColor(QPalette::WindowText, Qt::white);
+    dunkel.setColor(QPalette::ButtonText, Qt::white);
+    dunkel.setColor(QPalette::Text, Qt::white);
+    dunkel.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    form4->setPalette(dunkel);
+    oeffne();
+    auto* bild = kind<QLabel>(form4.get(), "Image1");
+    for (const char* knopf : {"RB1", "RB2"}) {
+        QTest::mouseClick(rb(knopf), Qt::LeftButton);
+        const QImage b = bild->pixmap().toImage();
+        const int grund = b.pixelColor(1, 1).lightness();
+        EXPECT_LT(grund, 100) << knopf; // the dark button face
+        const QPoint kante = QString(knopf) == "RB1" ? QPoint(10, 30) : QPoint(20, 35);
+        EXPECT_GT(b.pixelColor(kante).lightness() - grund, 120) << knopf;
+        int dunkleBuchstabenpunkte = 0;
+        for (int y = 15; y < 30; ++y)
+            for (int x = 18; x < 30; ++x)
+                dunkleBuchstabenpunkte += b.pixelColor(x, y).lightness() < 30;
+        EXPECT_GT(dunkleBuchstabenpunkte, 10) << knopf; // the black "A" on its white ground
+    }
+}
+
 TEST_F(Druckoptionen, aktuelleListeDrucktUndSchliesst) {
     fuelle(250);
     oeffne();

@@ -1,8 +1,16 @@
 #include "print/pdfablage.h"
 
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -61,5 +69,53 @@ TEST(PdfAblage, ganzIstNurEinPdfMitSchluss) {
     EXPECT_FALSE(probe("hallo %%EOF\n"));
     EXPECT_FALSE(pdfablage::istGanzesPdf(pfad / "fehlt.pdf"));
 }
+
+#ifndef _WIN32
+// Puts HOME back as it was when the test ends.
+class OhneHome : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* h = std::getenv("HOME"))
+            vorher = h;
+        ::unsetenv("HOME");
+    }
+    void TearDown() override {
+        if (vorher)
+            ::setenv("HOME", vorher->c_str(), 1);
+    }
+    std::optional<std::string> vorher;
+};
+
+TEST_F(OhneHome, heimordnerKommtAusDerPasswortdatenbank) {
+    const passwd* eintrag = ::getpwuid(::getuid());
+    ASSERT_NE(eintrag, nullptr);
+    EXPECT_EQ(pdfablage::heimordner(), std::filesystem::path(eintrag->pw_dir));
+    ::setenv("HOME", "/anderswo", 1);
+    EXPECT_EQ(pdfablage::heimordner(), std::filesystem::path("/anderswo"));
+}
+#endif
+
+struct OrdnerFall {
+    const char* name;
+    const char* ordner;
+    bool darf;
+};
+
+class Anlegen : public ::testing::TestWithParam<OrdnerFall> {};
+
+TEST_P(Anlegen, nieEinOrdnerDirektUnterDerWurzel) {
+    EXPECT_EQ(pdfablage::darfAnlegen(GetParam().ordner), GetParam().darf);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Anlegen,
+    ::testing::Values(OrdnerFall{"dokumenteImHeim", "/home/anna/Dokumente", true},
+                      OrdnerFall{"tief", "/home/anna/a/b", true},
+                      OrdnerFall{"unterDerWurzel", "/Documents", false},
+                      OrdnerFall{"unterDerWurzelMitSchraegstrich", "/Documents/", false},
+                      OrdnerFall{"ueberPunktPunkt", "/home/../Documents", false},
+                      OrdnerFall{"wurzel", "/", false}, OrdnerFall{"leer", "", false},
+                      OrdnerFall{"relativ", "Dokumente", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
