@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QStandardPaths>
 
 using texte::q;
@@ -62,18 +63,19 @@ Kopieraktionen::Kopieraktionen(ListBox* liste, std::function<tabellentext::Tabel
 
     // The list box blocks its own signals while the program changes it; its model and
     // selection model still report every change.
-    QAbstractItemModel* modell = liste->model();
-    connect(modell, &QAbstractItemModel::rowsInserted, this, &Kopieraktionen::aktualisiere);
-    connect(modell, &QAbstractItemModel::rowsRemoved, this, &Kopieraktionen::aktualisiere);
-    connect(modell, &QAbstractItemModel::modelReset, this, &Kopieraktionen::aktualisiere);
-    connect(liste->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    m_modell = liste->model();
+    m_auswahlmodell = liste->selectionModel();
+    connect(m_modell, &QAbstractItemModel::rowsInserted, this, &Kopieraktionen::aktualisiere);
+    connect(m_modell, &QAbstractItemModel::rowsRemoved, this, &Kopieraktionen::aktualisiere);
+    connect(m_modell, &QAbstractItemModel::modelReset, this, &Kopieraktionen::aktualisiere);
+    connect(m_auswahlmodell, &QItemSelectionModel::selectionChanged, this,
             &Kopieraktionen::aktualisiere);
     aktualisiere();
 }
 
 void Kopieraktionen::aktualisiere() {
-    const bool zeilen = m_liste->anzahl() > 0;
-    m_kopieren->setEnabled(zeilen && m_liste->auswahl() >= 0);
+    const bool zeilen = m_modell && m_modell->rowCount() > 0;
+    m_kopieren->setEnabled(zeilen && m_auswahlmodell && m_auswahlmodell->hasSelection());
     m_alles->setEnabled(zeilen);
     m_csv->setEnabled(zeilen);
 }

@@ -3,11 +3,14 @@
 #include "common/tabellentext.h"
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <string>
 
 class ListBox;
+class QAbstractItemModel;
 class QAction;
+class QItemSelectionModel;
 
 // The copy actions of one result list, in its actions() and shown as its context menu:
 // the selected record, all records with a header line, and all of them into a CSV file.
@@ -31,6 +34,10 @@ private:
     void speichereCsv();
 
     ListBox* m_liste;
+    // The enabled states follow the models alone: the list box empties its model while it
+    // is being destroyed, when it is no list box any more.
+    QPointer<QAbstractItemModel> m_modell;
+    QPointer<QItemSelectionModel> m_auswahlmodell;
     std::function<tabellentext::Tabelle()> m_tabelle;
     std::function<std::string()> m_dateiname;
     QAction* m_kopieren;
