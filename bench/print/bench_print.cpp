@@ -1,5 +1,6 @@
 #include "print/druckjob.h"
 #include "print/drucklayout.h"
+#include "print/temperaturdruck.h"
 #include "ui/druckqt.h"
 
 #include <QFile>
@@ -45,6 +46,34 @@ void BM_NormlisteZehnSeitenPdf(benchmark::State& state) {
     state.counters["Datensaetze"] = static_cast<double>(saetze);
 }
 BENCHMARK(BM_NormlisteZehnSeitenPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The temperature lists of all three scales (one group of three columns a page upright),
+// as many records as fill 10 pages, printed to PDF through Qt.
+void BM_TemperaturenZehnSeitenPdf(benchmark::State& state) {
+    QTemporaryDir ordner;
+    Temperaturquelle quelle;
+    quelle.Typ = 41;
+    std::int64_t saetze = 0;
+    for (auto _ : state) {
+        auto drucker = QtDrucker::pdf(ordner.filePath(QStringLiteral("temperaturen.pdf")));
+        Drucklayout layout;
+        temperaturdruck::messeSeite(*drucker, Ausrichtung::Hochformat, 3, layout, quelle.Typ);
+        if (quelle.saetze.empty())
+            for (int i = 0; i < 10 * layout.proSeite(); ++i)
+                quelle.saetze.push_back(temperatur::satzAus(
+                    temperatur::umrechnen(temperatur::Skala::Celsius, i * 0.5L - 200.0L)));
+        drucklayout::seitenInfo(layout, false, 0, static_cast<std::int32_t>(quelle.saetze.size()));
+        saetze = layout.SatzAnzahl;
+        if (layout.SeitenAnzahl != 10 ||
+            !temperaturdruck::DruckeTemperaturen(*drucker, layout, quelle))
+            state.SkipWithError("the 10-page PDF could not be written");
+    }
+    state.counters["Datensaetze"] = static_cast<double>(saetze);
+}
+BENCHMARK(BM_TemperaturenZehnSeitenPdf)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

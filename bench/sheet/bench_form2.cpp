@@ -6,7 +6,9 @@
 #include "ui/listbox.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -60,6 +62,26 @@ void BM_BerechnenBei500(benchmark::State& state) {
 BENCHMARK(BM_BerechnenBei500)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
+    ->ReportAggregatesOnly();
+
+// "Alle Datensätze kopieren" on a list of 500 records: the table text onto the clipboard.
+void BM_AlleKopieren500(benchmark::State& state) {
+    Blatt blatt;
+    blatt.w("Button4")->click();
+    auto* liste = blatt.form2.findChild<ListBox*>(QStringLiteral("ListBox1"));
+    QAction* alle = liste->findChild<QAction*>(QStringLiteral("AktionAllesKopieren"));
+    if (!alle || liste->anzahl() != 500) {
+        state.SkipWithError("no list of 500 records to copy");
+        return;
+    }
+    for (auto _ : state) {
+        alle->trigger();
+        benchmark::DoNotOptimize(QApplication::clipboard()->text().size());
+    }
+}
+BENCHMARK(BM_AlleKopieren500)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly();
 
 } // namespace

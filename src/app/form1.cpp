@@ -10,6 +10,7 @@
 #include "ui/farben.h"
 #include "ui/meldung.h"
 #include "ui/radio.h"
+#include "ui/tastenkuerzel.h"
 
 using texte::q;
 namespace t = form1_texte;
@@ -58,6 +59,7 @@ TForm1::TForm1(Sitzung& sitzung, QWidget* parent) : Formular(parent, true), m_si
     connect(m_button2, &QAbstractButton::clicked, this, [this] { close(); });
     connect(m_info1, &QAbstractButton::clicked, this, &TForm1::Info1Click);
     connect(m_info2, &QAbstractButton::clicked, this, &TForm1::Info2Click);
+    tastenkuerzel::fuerKnopf(this, "AktionHinweis", QKeySequence(Qt::Key_F1), m_info2);
 
     // Creating the window selects the first kind, which fills the variants.
     m_auswahl1->setzeIndex(0);

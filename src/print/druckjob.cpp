@@ -22,8 +22,13 @@ std::string zeile(const std::vector<std::string>& liste, std::int32_t i) {
     return i >= 1 && index < liste.size() ? text::kappen(liste[index], Satzgrenze) : std::string();
 }
 
+std::int32_t gruppenBreite(const Drucklayout& layout) {
+    return layout.SpaltenJeGruppe * layout.SpaltenBreite;
+}
+
+// The free width shared out: one gap before the first group, between groups, after the last.
 std::int32_t luecke(const Drucklayout& layout) {
-    return (layout.SeitenBreite - layout.SpaltenProSeite * 2 * layout.SpaltenBreite) /
+    return (layout.SeitenBreite - layout.SpaltenProSeite * gruppenBreite(layout)) /
            (layout.SpaltenProSeite + 1);
 }
 
@@ -111,28 +116,34 @@ void Seitenkopf(Druckflaeche& drucker, const Drucklayout& layout, const std::str
     drucker.setzeSchriftgroesse(groesse);
 }
 
-void Spaltenkoepfe(Druckflaeche& drucker, const Drucklayout& layout, std::int32_t paare,
-                   std::int32_t luecke, std::int32_t x, const std::string& links,
-                   const std::string& rechts) {
+void Spaltenkoepfe(Druckflaeche& drucker, const Drucklayout& layout, std::int32_t gruppen,
+                   std::int32_t luecke, std::int32_t x, const std::vector<std::string>& koepfe) {
     const std::int32_t sb = layout.SpaltenBreite;
-    for (std::int32_t k = 0; k < paare; ++k) {
-        drucker.textAus(x + (sb - drucker.textBreite(links)) / 2, Tabellenanfang, links);
-        drucker.textAus(x + sb + (sb - drucker.textBreite(rechts)) / 2, Tabellenanfang, rechts);
-        x += 2 * sb + luecke;
+    for (std::int32_t k = 0; k < gruppen; ++k) {
+        for (std::int32_t s = 0; s < layout.SpaltenJeGruppe; ++s) {
+            const auto nr = static_cast<std::size_t>(s);
+            if (nr >= koepfe.size())
+                break;
+            drucker.textAus(x + s * sb + (sb - drucker.textBreite(koepfe[nr])) / 2, Tabellenanfang,
+                            koepfe[nr]);
+        }
+        x += gruppenBreite(layout) + luecke;
     }
 }
 
 void SpaltenRahmen(Druckflaeche& drucker, const Drucklayout& layout, std::int32_t x,
                    std::int32_t zeilen) {
-    const std::int32_t w = 2 * layout.SpaltenBreite;
+    const std::int32_t w = gruppenBreite(layout);
     const std::int32_t b = Tabellenanfang + (zeilen + 1) * layout.ZeilenHoehe;
     drucker.bewegeZu(x, Tabellenanfang);
     drucker.linieZu(x, b);
     drucker.linieZu(x + w, b);
     drucker.linieZu(x + w, Tabellenanfang);
     drucker.linieZu(x, Tabellenanfang);
-    drucker.bewegeZu(x + layout.SpaltenBreite, Tabellenanfang);
-    drucker.linieZu(x + layout.SpaltenBreite, b);
+    for (std::int32_t s = 1; s < layout.SpaltenJeGruppe; ++s) {
+        drucker.bewegeZu(x + s * layout.SpaltenBreite, Tabellenanfang);
+        drucker.linieZu(x + s * layout.SpaltenBreite, b);
+    }
     drucker.bewegeZu(x, Tabellenanfang - 1 + layout.ZeilenHoehe);
     drucker.linieZu(x + w, Tabellenanfang - 1 + layout.ZeilenHoehe);
     drucker.bewegeZu(x - 2, Tabellenanfang - 2);
@@ -142,24 +153,23 @@ void SpaltenRahmen(Druckflaeche& drucker, const Drucklayout& layout, std::int32_
     drucker.linieZu(x - 2, Tabellenanfang - 2);
 }
 
-bool DruckeDaten(Druckflaeche& drucker, Drucklayout& layout, const Druckquelle& quelle,
-                 const std::function<void(std::int32_t)>& fortschritt) {
-    if (layout.SatzAnzahl <= 0 || layout.proSeite() <= 0)
+bool DruckeTabelle(Druckflaeche& drucker, Drucklayout& layout, const Drucktabelle& tabelle,
+                   const std::function<void(std::int32_t)>& fortschritt) {
+    if (layout.SatzAnzahl <= 0 || layout.proSeite() <= 0 || layout.SpaltenJeGruppe <= 0)
         return false;
-    const Kopftexte k = kopftexte(quelle);
     layout.SeiteNr = 1;
     layout.ZeileNr = 0;
     layout.SpalteNr = 1;
 
-    drucker.setzeTitel(k.Dokumenttitel);
+    drucker.setzeTitel(tabelle.Dokumenttitel);
     if (!drucker.beginne())
         return false;
-    Seitenkopf(drucker, layout, k.Untertitel, k.Kurszeile);
+    Seitenkopf(drucker, layout, tabelle.Untertitel, tabelle.Kurszeile);
     if (layout.SeiteNr == layout.SeitenAnzahl)
         LetzteSeite(layout, layout.SatzAnzahl);
     std::int32_t g = luecke(layout);
     std::int32_t x = g;
-    Spaltenkoepfe(drucker, layout, layout.SpaltenProSeite, g, x, k.linkerKopf, k.rechterKopf);
+    Spaltenkoepfe(drucker, layout, layout.SpaltenProSeite, g, x, tabelle.koepfe);
 
     for (std::int32_t i = 1; i <= layout.SatzAnzahl; ++i) {
         if (fortschritt)
@@ -168,31 +178,53 @@ bool DruckeDaten(Druckflaeche& drucker, Drucklayout& layout, const Druckquelle& 
         if (layout.ZeileNr > layout.ZeilenProSpalte) {
             SpaltenRahmen(drucker, layout, x, layout.ZeilenProSpalte);
             layout.ZeileNr = 1;
-            x += 2 * layout.SpaltenBreite + g;
+            x += gruppenBreite(layout) + g;
             ++layout.SpalteNr;
             if (layout.SpalteNr > layout.SpaltenProSeite) {
                 drucker.neueSeite();
                 ++layout.SeiteNr;
-                Seitenkopf(drucker, layout, k.Untertitel, k.Kurszeile);
+                Seitenkopf(drucker, layout, tabelle.Untertitel, tabelle.Kurszeile);
                 layout.SpalteNr = 1;
                 if (layout.SeiteNr == layout.SeitenAnzahl)
                     LetzteSeite(layout, layout.SatzAnzahl - i + 1);
                 g = luecke(layout);
                 x = g;
-                Spaltenkoepfe(drucker, layout, layout.SpaltenProSeite, g, x, k.linkerKopf,
-                              k.rechterKopf);
+                Spaltenkoepfe(drucker, layout, layout.SpaltenProSeite, g, x, tabelle.koepfe);
             }
         }
-        const Satztexte s = satz(quelle, i);
+        const std::vector<std::string> texte =
+            tabelle.satz ? tabelle.satz(i) : std::vector<std::string>{};
         const std::int32_t y = Tabellenanfang + layout.ZeileNr * layout.ZeilenHoehe;
-        drucker.textAus(x + 4, y, s.links);
-        drucker.textAus(x + layout.SpaltenBreite + 4, y, s.rechts);
+        for (std::int32_t s = 0; s < layout.SpaltenJeGruppe; ++s) {
+            const auto nr = static_cast<std::size_t>(s);
+            if (nr < texte.size())
+                drucker.textAus(x + s * layout.SpaltenBreite + 4, y, texte[nr]);
+        }
         drucker.bewegeZu(x, y);
-        drucker.linieZu(x + 2 * layout.SpaltenBreite, y);
+        drucker.linieZu(x + gruppenBreite(layout), y);
     }
     SpaltenRahmen(drucker, layout, x, layout.ZeileNr);
     drucker.beende();
     return true;
+}
+
+Drucktabelle tabelle(const Druckquelle& quelle) {
+    const Kopftexte k = kopftexte(quelle);
+    Drucktabelle t;
+    t.Untertitel = k.Untertitel;
+    t.Kurszeile = k.Kurszeile;
+    t.koepfe = {k.linkerKopf, k.rechterKopf};
+    t.Dokumenttitel = k.Dokumenttitel;
+    t.satz = [&quelle](std::int32_t i) {
+        Satztexte s = satz(quelle, i);
+        return std::vector<std::string>{std::move(s.links), std::move(s.rechts)};
+    };
+    return t;
+}
+
+bool DruckeDaten(Druckflaeche& drucker, Drucklayout& layout, const Druckquelle& quelle,
+                 const std::function<void(std::int32_t)>& fortschritt) {
+    return DruckeTabelle(drucker, layout, tabelle(quelle), fortschritt);
 }
 
 } // namespace druckjob

@@ -17,7 +17,8 @@ int schriftgroesse(int index) {
 }
 
 void messeSeite(Druckflaeche& drucker, Ausrichtung ausrichtung, int schriftIndex,
-                Drucklayout& layout) {
+                Drucklayout& layout, int spalten) {
+    layout.SpaltenJeGruppe = spalten > 0 ? spalten : 2;
     drucker.setzeAusrichtung(ausrichtung);
     layout.SeitenBreite = drucker.seitenBreite();
     layout.SeitenHoehe = drucker.seitenHoehe();
@@ -30,8 +31,8 @@ void messeSeite(Druckflaeche& drucker, Ausrichtung ausrichtung, int schriftIndex
         layout.ZeilenHoehe > 0
             ? (layout.SeitenHoehe - Tabellenanfang - 2 * layout.ZeilenHoehe) / layout.ZeilenHoehe
             : 0;
-    layout.SpaltenProSeite =
-        (layout.SeitenBreite + Paarabstand) / (2 * layout.SpaltenBreite + Paarabstand);
+    layout.SpaltenProSeite = (layout.SeitenBreite + Paarabstand) /
+                             (layout.SpaltenJeGruppe * layout.SpaltenBreite + Paarabstand);
     if (layout.ZeilenProSpalte < 0)
         layout.ZeilenProSpalte = 0;
     if (layout.SpaltenProSeite < 0)
@@ -49,12 +50,30 @@ std::string seitenLabel(std::int32_t seiten, std::int32_t proSeite) {
            t::Datensaetze;
 }
 
+std::string seitenLabelFuer(std::int32_t seiten, std::int32_t saetze) {
+    return ZahlMitPunkten(seiten, 2) + t::Pfeil + ZahlMitPunkten(saetze, 5) + t::Datensaetze;
+}
+
+namespace {
+
+std::string proSeiteText(const Drucklayout& layout) {
+    return t::ProSeite1 + ZahlMitPunkten(layout.SpaltenProSeite, 3) + t::ProSeite2 +
+           ZahlMitPunkten(layout.ZeilenProSpalte, 3) + t::ProSeite3 + "\r" + t::JedeSeite1 +
+           ZahlMitPunkten(layout.proSeite(), 2) + t::JedeSeite2 + "\r\r";
+}
+
+} // namespace
+
+std::string seitenInfoFuerNormliste(Drucklayout& layout, std::int32_t saetze) {
+    layout.SatzAnzahl = saetze;
+    layout.SeitenAnzahl = seitenFuer(saetze, layout.proSeite());
+    return proSeiteText(layout);
+}
+
 std::string seitenInfo(Drucklayout& layout, bool normliste, std::int32_t normSeiten,
                        std::int32_t listenZeilen) {
     const std::int32_t p = layout.proSeite();
-    std::string text = t::ProSeite1 + ZahlMitPunkten(layout.SpaltenProSeite, 3) + t::ProSeite2 +
-                       ZahlMitPunkten(layout.ZeilenProSpalte, 3) + t::ProSeite3 + "\r" +
-                       t::JedeSeite1 + ZahlMitPunkten(p, 2) + t::JedeSeite2 + "\r\r";
+    std::string text = proSeiteText(layout);
     if (normliste) {
         layout.SeitenAnzahl = normSeiten;
         layout.SatzAnzahl = normSeiten * p;

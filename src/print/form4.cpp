@@ -5,14 +5,16 @@
 #include "common/signal.h"
 #include "common/zusatz.h"
 #include "print/druck_texte.h"
+#include "print/druckaufnahme.h"
 #include "print/druckjob.h"
 #include "print/druckstart.h"
 #include "print/druckwege.h"
 #include "print/form4_texte.h"
 #include "print/pdfablage.h"
+#include "print/temperaturdruck.h"
 #include "print/updown.h"
+#include "temperature/temperatur_texte.h"
 #include "ui/bau.h"
-#include "print/druckaufnahme.h"
 #include "ui/druckqt.h"
 #include "ui/farben.h"
 #include "ui/listbox.h"
@@ -127,8 +129,47 @@ Druckflaeche& TForm4::drucker() {
     return *m_drucker;
 }
 
+void TForm4::setzeTemperaturlisten(const std::array<const ListBox*, 3>& listen) {
+    m_temperaturlisten = listen;
+}
+
+int TForm4::zeigeFuerTemperaturen(std::int32_t fokus5) {
+    m_temperaturen = true;
+    m_fokus5 = fokus5;
+    const int ergebnis = zeigeModal();
+    m_temperaturen = false;
+    return ergebnis;
+}
+
 int TForm4::listenZeilen() const {
+    if (m_temperaturen)
+        return m_temperaturlisten[0] ? m_temperaturlisten[0]->anzahl() : 0;
     return m_liste1 ? m_liste1->anzahl() : 0;
+}
+
+// The choices that differ between the sheets: what the norm list is and the sorting.
+void TForm4::richteFuerBlattEin() {
+    if (!m_temperaturen) {
+        m_rg1->eintrag(1)->setText(q(t::Normliste));
+        m_rg2->setEnabled(true);
+        m_rg2->eintrag(0)->setText(q(t::Nach + m_sitzung.Datenblatt.Name1.str()));
+        m_rg2->eintrag(1)->setText(q(t::Nach + m_sitzung.Datenblatt.Name2.str()));
+        const std::int32_t fokus = m_sitzung.Fokus2;
+        if (fokus == fokus2::Edit1 || fokus == fokus2::ListBox1)
+            m_rg2->setzeIndex(0);
+        else if (fokus == fokus2::Edit2 || fokus == fokus2::ListBox2)
+            m_rg2->setzeIndex(1);
+        return;
+    }
+    m_rg1->eintrag(1)->setText(q(std::string(temperaturdruck::name(normSkala())) +
+                                 std::string(temperatur_texte::NormlisteVon)));
+    // The rows ascend in every scale alike: there is nothing to sort by.
+    const std::vector<temperatur::Skala> skalen = temperaturdruck::skalen(m_sitzung.Typ);
+    for (int i = 0; i < 2 && i < static_cast<int>(skalen.size()); ++i)
+        m_rg2->eintrag(i)->setText(
+            q(t::Nach + std::string(temperaturdruck::name(skalen[static_cast<std::size_t>(i)]))));
+    m_rg2->setzeIndex(0);
+    m_rg2->setEnabled(false);
 }
 
 void TForm4::aktivierung() {
@@ -144,27 +185,35 @@ void TForm4::aktivierung() {
     const int zeilen = listenZeilen();
     m_rg1->setEnabled(zeilen >= 1);
     m_rg1->setzeIndex(zeilen < 10 ? 1 : 0);
-    m_rg2->eintrag(0)->setText(q(t::Nach + m_sitzung.Datenblatt.Name1.str()));
-    m_rg2->eintrag(1)->setText(q(t::Nach + m_sitzung.Datenblatt.Name2.str()));
-    const std::int32_t fokus = m_sitzung.Fokus2;
-    if (fokus == fokus2::Edit1 || fokus == fokus2::ListBox1)
-        m_rg2->setzeIndex(0);
-    else if (fokus == fokus2::Edit2 || fokus == fokus2::ListBox2)
-        m_rg2->setzeIndex(1);
+    richteFuerBlattEin();
     Akt_DrAnz();
 }
 
 void TForm4::Akt_DrAnz() {
-    drucklayout::messeSeite(drucker(),
-                            m_rb1->isChecked() ? Ausrichtung::Hochformat : Ausrichtung::Querformat,
-                            m_cb1->currentIndex(), m_layout);
-    const std::int32_t seiten = m_upDown1->position();
-    m_label2->setText(q(drucklayout::seitenLabel(seiten, m_layout.proSeite())));
     const bool norm = m_rg1->index() == 1;
-    Meldung = drucklayout::seitenInfo(m_layout, norm, seiten, listenZeilen());
+    // A group holds a column per shown scale; a scale's norm list has its fixed length.
+    messe(drucker(), m_layout);
+    if (m_temperaturen) {
+        Temperaturquelle quelle;
+        quelle.normliste = true;
+        quelle.normSkala = normSkala();
+        Drucklayout normLayout = m_layout;
+        drucklayout::seitenInfoFuerNormliste(normLayout, temperaturdruck::saetze(quelle));
+        m_label2->setText(
+            q(drucklayout::seitenLabelFuer(normLayout.SeitenAnzahl, normLayout.SatzAnzahl)));
+        Meldung =
+            norm ? drucklayout::seitenInfoFuerNormliste(m_layout, temperaturdruck::saetze(quelle))
+                 : drucklayout::seitenInfo(m_layout, false, 0, listenZeilen());
+    } else {
+        const std::int32_t seiten = m_upDown1->position();
+        m_label2->setText(q(drucklayout::seitenLabel(seiten, m_layout.proSeite())));
+        Meldung = drucklayout::seitenInfo(m_layout, norm, seiten, listenZeilen());
+    }
+    // The page count is asked for the two-unit norm list only.
+    const bool seitenwahl = norm && !m_temperaturen;
     for (QWidget* w : {static_cast<QWidget*>(m_gb3), static_cast<QWidget*>(m_label1),
                        static_cast<QWidget*>(m_label2), static_cast<QWidget*>(m_upDown1)})
-        w->setEnabled(norm);
+        w->setEnabled(seitenwahl);
     m_label3->setText(texte::mitZeilenumbruechen(q(Meldung)));
 }
 
@@ -203,9 +252,10 @@ void TForm4::RB_Click() {
 }
 
 bool TForm4::auftragBereit() {
+    // Temperature texts always fit their field: only a page without room is refused.
     const druckstart::Pruefung p =
-        druckstart::pruefe(m_layout, m_rg1->index() == 1, m_sitzung.Datenblatt.Kurs,
-                           m_sitzung.Nachkomma, m_rg2->index() != 1);
+        druckstart::pruefe(m_layout, m_rg1->index() == 1 && !m_temperaturen,
+                           m_sitzung.Datenblatt.Kurs, m_sitzung.Nachkomma, m_rg2->index() != 1);
     switch (p.entscheidung) {
     case druckstart::Entscheidung::KeinPlatz:
     case druckstart::Entscheidung::NichtsPasst:
@@ -254,11 +304,8 @@ bool TForm4::fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche) {
     if (neueFlaeche) {
         // The orientation and the table font, as the options set them on the printer.
         Drucklayout gemessen;
-        drucklayout::messeSeite(
-            d, m_rb1->isChecked() ? Ausrichtung::Hochformat : Ausrichtung::Querformat,
-            m_cb1->currentIndex(), gemessen);
+        messe(d, gemessen);
     }
-    const Druckquelle daten = druckquelle();
 
     m_prozent1->setMaximum(layout.SatzAnzahl);
     m_prozent1->setValue(0);
@@ -267,13 +314,54 @@ bool TForm4::fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche) {
     bool gedruckt = false;
     if (m_mitschrift) {
         Druckaufnahme aufnahme(d);
-        gedruckt = druckjob::DruckeDaten(aufnahme, layout, daten, fortschritt);
+        gedruckt = druckeJob(aufnahme, layout, fortschritt);
         m_mitschrift(aufnahme);
     } else {
-        gedruckt = druckjob::DruckeDaten(d, layout, daten, fortschritt);
+        gedruckt = druckeJob(d, layout, fortschritt);
     }
     m_prozent1->hide();
     return gedruckt;
+}
+
+void TForm4::messe(Druckflaeche& d, Drucklayout& layout) {
+    const Ausrichtung ausrichtung =
+        m_rb1->isChecked() ? Ausrichtung::Hochformat : Ausrichtung::Querformat;
+    if (m_temperaturen)
+        temperaturdruck::messeSeite(d, ausrichtung, m_cb1->currentIndex(), layout, m_sitzung.Typ);
+    else
+        drucklayout::messeSeite(d, ausrichtung, m_cb1->currentIndex(), layout);
+}
+
+temperatur::Skala TForm4::normSkala() const {
+    return temperatur::fokus::gueltig(m_fokus5) ? temperatur::fokus::skala(m_fokus5)
+                                                : temperatur::Skala::Kelvin;
+}
+
+bool TForm4::druckeJob(Druckflaeche& d, Drucklayout& layout,
+                       const std::function<void(std::int32_t)>& fortschritt) {
+    if (m_temperaturen) {
+        Temperaturquelle quelle;
+        quelle.Typ = m_sitzung.Typ;
+        quelle.normliste = m_rg1->index() == 1;
+        quelle.normSkala = normSkala();
+        const auto& l = m_temperaturlisten;
+        if (!quelle.normliste && l[0] && l[1] && l[2]) {
+            for (int i = 0; i < l[0]->anzahl(); ++i)
+                quelle.saetze.push_back({texte::utf8(l[0]->zeile(i)), texte::utf8(l[1]->zeile(i)),
+                                         texte::utf8(l[2]->zeile(i))});
+        }
+        return temperaturdruck::DruckeTemperaturen(d, layout, quelle, fortschritt);
+    }
+    return druckjob::DruckeDaten(d, layout, druckquelle(), fortschritt);
+}
+
+std::string TForm4::dokumenttitel() const {
+    if (m_temperaturen) {
+        Temperaturquelle quelle;
+        quelle.Typ = m_sitzung.Typ;
+        return temperaturdruck::tabelle(quelle).Dokumenttitel;
+    }
+    return druckjob::kopftexte(druckquelle()).Dokumenttitel;
 }
 
 void TForm4::zeigeInfo(const std::string& text) {
@@ -344,7 +432,7 @@ void TForm4::PdfClick() {
     // would make it.
     if (pdfablage::darfAnlegen(ordner))
         QDir().mkpath(dokumente);
-    const std::string titel = druckjob::kopftexte(druckquelle()).Dokumenttitel;
+    const std::string titel = dokumenttitel();
     const QString vorschlag =
         QString::fromStdU16String(pdfablage::freieDatei(ordner, titel).u16string());
     const QString datei = druckwege::fragePdfDatei(this, vorschlag);

@@ -3,8 +3,11 @@
 #include "print/druckflaeche.h"
 #include "print/druckjob.h"
 #include "print/drucklayout.h"
+#include "temperature/temperatur.h"
 #include "ui/formular.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -20,7 +23,8 @@ class RadioGruppe;
 class RadioKnopf;
 class UpDown;
 
-// "Daten ausdrucken": print options of the two-unit sheet's lists, and the print job.
+// "Daten ausdrucken": print options of the two-unit sheet's lists or of the temperature
+// sheet's lists, and the print job.
 class TForm4 : public Formular {
     Q_OBJECT
 public:
@@ -31,6 +35,12 @@ public:
 
     // The sheet's two result lists, read by position.
     void setzeListen(const ListBox* liste1, const ListBox* liste2);
+    // The temperature sheet's Kelvin, Celsius and Fahrenheit lists, read by position.
+    void setzeTemperaturlisten(const std::array<const ListBox*, 3>& listen);
+    // Opens the options for the temperature lists; the norm list is the one of the scale of
+    // the sheet's current input (1..6).
+    int zeigeFuerTemperaturen(std::int32_t fokus5);
+    bool fuerTemperaturen() const { return m_temperaturen; }
     // The printer chosen with "Drucker …" (held until the program ends), else the system's,
     // unless set.
     void setzeDruckerquelle(Druckerquelle quelle);
@@ -65,10 +75,20 @@ private:
     Druckflaeche& drucker();
     std::shared_ptr<QPrinter> druckerWahl();
     int listenZeilen() const;
+    void richteFuerBlattEin();
+    // The job of the sheet that opened the options, on `d`.
+    bool druckeJob(Druckflaeche& d, Drucklayout& layout,
+                   const std::function<void(std::int32_t)>& fortschritt);
+    std::string dokumenttitel() const;
+    temperatur::Skala normSkala() const;
+    void messe(Druckflaeche& d, Drucklayout& layout);
 
     Sitzung& m_sitzung;
     const ListBox* m_liste1 = nullptr;
     const ListBox* m_liste2 = nullptr;
+    std::array<const ListBox*, 3> m_temperaturlisten{};
+    bool m_temperaturen = false;
+    std::int32_t m_fokus5 = 1;
     Druckerquelle m_quelle;
     std::shared_ptr<Druckflaeche> m_drucker;
     std::shared_ptr<QPrinter> m_wahl;

@@ -10,12 +10,15 @@
 #include "ui/bau.h"
 #include "ui/eingabe.h"
 #include "ui/farben.h"
+#include "ui/kopieraktionen.h"
 #include "ui/listbox.h"
 #include "ui/prozentanzeige.h"
 #include "ui/radio.h"
+#include "ui/tastenkuerzel.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -134,6 +137,25 @@ void TForm2::verbinde() {
     for (RadioKnopf* r : {m_radioButton3, m_radioButton4, m_radioButton5})
         connect(r, &RadioKnopf::geklickt, this, [this, r] { RBG2Click(r); });
     connect(m_button7, &QAbstractButton::clicked, this, [this] { DelOk(); });
+    tastenkuerzel::fuerKnopf(this, "AktionDrucken", QKeySequence(Qt::CTRL | Qt::Key_P), m_button3);
+
+    // Both lists copy the whole record: the values of unit 1 and unit 2 side by side.
+    const auto tabelle = [this] {
+        const TDatenblatt& blatt = m_sitzung.Datenblatt;
+        tabellentext::Tabelle t{{blatt.Kurz1.str(), blatt.Kurz2.str()}, {}};
+        const int n = std::min(m_listBox1->anzahl(), m_listBox2->anzahl());
+        t.zeilen.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            t.zeilen.push_back(
+                {texte::utf8(m_listBox1->zeile(i)), texte::utf8(m_listBox2->zeile(i))});
+        return t;
+    };
+    const auto dateiname = [this] {
+        const TDatenblatt& blatt = m_sitzung.Datenblatt;
+        return blatt.Name1.str() + " - " + blatt.Name2.str();
+    };
+    for (ListBox* l : {m_listBox1, m_listBox2})
+        new Kopieraktionen(l, tabelle, dateiname);
 }
 
 void TForm2::setzeDialoge(TForm3* form3, TForm4* form4) {

@@ -4,14 +4,18 @@
 #include "common/farbe.h"
 #include "common/signal.h"
 #include "common/zusatz.h"
+#include "print/form4.h"
+#include "print/temperaturdruck.h"
 #include "temperature/temperatur_texte.h"
 #include "ui/bau.h"
 #include "ui/eingabe.h"
 #include "ui/farben.h"
+#include "ui/kopieraktionen.h"
 #include "ui/listbox.h"
 #include "ui/meldung.h"
 #include "ui/prozentanzeige.h"
 #include "ui/radio.h"
+#include "ui/tastenkuerzel.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -124,6 +128,32 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
     connect(m_button4, &QAbstractButton::clicked, this, &TForm5::DelDaten);
     connect(m_button5, &QAbstractButton::clicked, this, &TForm5::BauNormList);
     connect(m_button6, &QAbstractButton::clicked, this, &TForm5::DelOk);
+    tastenkuerzel::fuerKnopf(this, "AktionDrucken", QKeySequence(Qt::CTRL | Qt::Key_P), m_button3);
+
+    // Every list copies the whole record in the scales the variant shows.
+    const auto tabelle = [this] {
+        const std::vector<Skala> skalen = temperaturdruck::skalen(m_sitzung.Typ);
+        tabellentext::Tabelle tab;
+        for (Skala s : skalen)
+            tab.kopf.emplace_back(temperaturdruck::zeichen(s));
+        const int n = m_liste[0]->anzahl();
+        tab.zeilen.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            std::vector<std::string> zeile;
+            for (Skala s : skalen)
+                zeile.push_back(texte::utf8(m_liste[nr(s)]->zeile(i)));
+            tab.zeilen.push_back(std::move(zeile));
+        }
+        return tab;
+    };
+    const auto dateiname = [this] {
+        std::string name;
+        for (Skala s : temperaturdruck::skalen(m_sitzung.Typ))
+            name += (name.empty() ? "" : " - ") + std::string(temperaturdruck::name(s));
+        return name;
+    };
+    for (ListBox* liste : m_liste)
+        new Kopieraktionen(liste, tabelle, dateiname);
 }
 
 void TForm5::aktivierung() {
@@ -328,9 +358,8 @@ void TForm5::setzeFokus(QWidget* ziel) {
 }
 
 void TForm5::Drucke() {
-    Meldung = t::DruckNichtFertig;
-    Signal(ton::Ausrufezeichen, true);
-    meldung::zeige(this, meldung::Art::Information, q(Meldung));
+    if (m_form4)
+        m_form4->zeigeFuerTemperaturen(m_fokus5);
     setzeFokus(fokusControl());
 }
 

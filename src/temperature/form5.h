@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class Prozentanzeige;
 class RadioKnopf;
+class TForm4;
 
 // "Temperatur-Wandlex": Kelvin, Celsius and Fahrenheit in three parallel lists.
 class TForm5 : public Formular {
@@ -24,6 +25,12 @@ public:
     // The current input (1..3 the fields, 4..6 the lists) and the current temperature.
     std::int32_t fokus5() const { return m_fokus5; }
     const temperatur::Werte& werte() const { return m_werte; }
+
+    // The print options that "&Drucken" opens.
+    void setzeDruckdialog(TForm4* form4) { m_form4 = form4; }
+    const ListBox* liste(temperatur::Skala skala) const {
+        return m_liste[static_cast<std::size_t>(skala)];
+    }
 
 protected:
     void aktivierung() override;
@@ -53,6 +60,7 @@ private:
     void setzeFokus(QWidget* ziel);
 
     Sitzung& m_sitzung;
+    TForm4* m_form4 = nullptr;
 
     std::int32_t m_fokus5 = temperatur::fokus::Edit2;
     temperatur::Werte m_werte;

@@ -64,7 +64,16 @@ inline constexpr std::string_view BreiteAnfang =
     "Die Zahlen können nicht in die unteren Listen eingefügt werden, da eine Zahl mehr als ";
 inline constexpr std::string_view BreiteEnde = " Stellen hat.";
 
-inline constexpr std::string_view DruckNichtFertig =
-    "Der Ausdruck der Temeraturen ist noch nicht implementiert.";
+// Names and symbols of the scales, by Kelvin, Celsius, Fahrenheit: in printed headings,
+// copied tables and file names.
+inline constexpr std::string_view NameKelvin = "Kelvin";
+inline constexpr std::string_view NameCelsius = "Celsius";
+inline constexpr std::string_view NameFahrenheit = "Fahrenheit";
+inline constexpr std::string_view ZeichenKelvin = "°K";
+inline constexpr std::string_view ZeichenCelsius = "°C";
+inline constexpr std::string_view ZeichenFahrenheit = "°F";
+inline constexpr std::string_view Skalentrenner = " <-> ";
+inline constexpr std::string_view Temperaturen = "Temperaturen";
+inline constexpr std::string_view NormlisteVon = "-Normliste";
 
 } // namespace temperatur_texte

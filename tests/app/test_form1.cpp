@@ -259,6 +259,18 @@ TEST_F(Hauptfenster, infoUndHinweisZeigenIhreBoxen) {
     EXPECT_EQ(knopf("Info1")->toolTip(), "Infos zum Programm");
 }
 
+TEST_F(Hauptfenster, f1ZeigtDenHinweis) {
+    form1->activateWindow();
+    fenstertest::verarbeite();
+    ton::Aufnahme toene;
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    QTest::keyClick(auswahl1()->eintrag(0), Qt::Key_F1);
+    ASSERT_EQ(antworten.aufrufe().size(), 1u);
+    EXPECT_EQ(antworten.aufrufe()[0].art, meldung::Art::Hinweis);
+    EXPECT_EQ(antworten.aufrufe()[0].titel, QStringLiteral("Hinweis zur Weitergabe"));
+    EXPECT_EQ(toene.arten(), (std::vector<std::uint32_t>{2}));
+}
+
 } // namespace
 
 namespace {

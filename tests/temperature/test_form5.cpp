@@ -342,23 +342,20 @@ TEST_F(Temperaturblatt, feldBetretenAendertNurFokus5) {
     EXPECT_EQ(knopf("Button5")->text(), QStringLiteral("Kelvin-&Normliste erstellen"));
 }
 
-TEST_F(Temperaturblatt, druckenZeigtDenHinweisNachDemTon) {
+// Printing is done by the print options (see the print tests); the sheet itself shows no
+// notice any more and keeps its lists, fields and input.
+TEST_F(Temperaturblatt, druckenOhneDruckdialogZeigtKeinenHinweis) {
     oeffne(41);
     berechne(3, "50");
     const Stand vorher = stand();
     ton::Aufnahme toene;
-    std::vector<std::uint32_t> toeneVorDerBox;
-    meldung::Testantworten antworten([&](const meldung::Aufruf&) {
-        toeneVorDerBox = toene.arten();
-        return meldung::Antwort::Ok;
-    });
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
     klicke("Button3");
+    QTest::keyClick(edit(3), Qt::Key_P, Qt::ControlModifier);
+    fenstertest::verarbeite();
 
-    ASSERT_EQ(antworten.aufrufe().size(), 1u);
-    EXPECT_EQ(antworten.aufrufe()[0].art, meldung::Art::Information);
-    EXPECT_EQ(antworten.aufrufe()[0].text,
-              QStringLiteral("Der Ausdruck der Temeraturen ist noch nicht implementiert."));
-    EXPECT_EQ(toeneVorDerBox, (std::vector<std::uint32_t>{ton::Ausrufezeichen}));
+    EXPECT_TRUE(antworten.aufrufe().empty());
+    EXPECT_TRUE(toene.arten().empty());
     EXPECT_TRUE(stand() == vorher);
     EXPECT_EQ(fokus(), edit(3));
 }
