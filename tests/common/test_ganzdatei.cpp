@@ -88,23 +88,23 @@ TEST_P(GanzDateiBelegt, ueberschreibtNichtsUndFolgtKeinemLink) {
     EXPECT_FALSE(fs::exists(ordner / "nirgends"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, GanzDateiBelegt,
-    ::testing::Values(
-        Belegt{"vorhandeneDatei",
-               [](const fs::path& z, const fs::path&) { std::ofstream(z) << "alt"; }},
+// Links, and a folder bearing the name, only where the system has them as POSIX does.
+const Belegt belegungen[] = {
+    {"vorhandeneDatei", [](const fs::path& z, const fs::path&) { std::ofstream(z) << "alt"; }},
 #ifndef _WIN32
-        Belegt{"haengenderLink",
-               [](const fs::path& z, const fs::path& o) { fs::create_symlink(o / "nirgends", z); }},
-        Belegt{"linkAufDatei",
-               [](const fs::path& z, const fs::path& o) {
-                   std::ofstream(o / "echt") << "echt";
-                   fs::create_symlink(o / "echt", z);
-               }},
-        Belegt{"ordner", [](const fs::path& z, const fs::path&) { fs::create_directory(z); }}
+    {"haengenderLink",
+     [](const fs::path& z, const fs::path& o) { fs::create_symlink(o / "nirgends", z); }},
+    {"linkAufDatei",
+     [](const fs::path& z, const fs::path& o) {
+         std::ofstream(o / "echt") << "echt";
+         fs::create_symlink(o / "echt", z);
+     }},
+    {"ordner", [](const fs::path& z, const fs::path&) { fs::create_directory(z); }},
 #endif
-        ),
-    [](const auto& info) { return std::string(info.param.name); });
+};
+
+INSTANTIATE_TEST_SUITE_P(Faelle, GanzDateiBelegt, ::testing::ValuesIn(belegungen),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GanzDatei, fehlenderOrdnerNenntGrundUndOrdner) {
     const fs::path ziel = ordner / "fehlt" / "a.csv";
