@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(GanzDatei, schreibtDenInhaltGanzUndHinterlaesstNichtsSonst) {
-    const fs::path ziel = ordner / "Wandlex 'km => m'.csv";
+    const fs::path ziel = ordner / "Wandlex 'km - m'.csv";
     std::string inhalt(3 * 1024 * 1024 + 17, 'x');
     inhalt.front() = 'A';
     inhalt.back() = 'Z';
@@ -56,7 +56,7 @@ TEST_F(GanzDatei, schreibtDenInhaltGanzUndHinterlaesstNichtsSonst) {
     ASSERT_TRUE(r.ok) << r.meldung;
     EXPECT_TRUE(r.meldung.empty());
     EXPECT_EQ(lies(ziel), inhalt);
-    EXPECT_EQ(namen(ordner), std::vector<std::string>{"Wandlex 'km => m'.csv"});
+    EXPECT_EQ(namen(ordner), std::vector<std::string>{"Wandlex 'km - m'.csv"});
 }
 
 // Whatever already bears the name stays as it was, and no temporary file is left.
