@@ -1,5 +1,7 @@
 #include "print/pdfablage.h"
 
+#include "common/text.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,43 +18,13 @@ namespace pdfablage {
 
 namespace {
 
-// The code point that starts at byte i of s, and its length in bytes; a byte that starts
-// no valid sequence stands for itself.
-std::uint32_t zeichen(std::string_view s, std::size_t i, std::size_t& laenge) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    const unsigned char c = b(0);
-    laenge = 1;
-    int folge = 0;
-    std::uint32_t cp = c;
-    if (c >= 0xF0 && c < 0xF8) {
-        folge = 3;
-        cp = c & 0x07;
-    } else if (c >= 0xE0) {
-        folge = 2;
-        cp = c & 0x0F;
-    } else if (c >= 0xC0) {
-        folge = 1;
-        cp = c & 0x1F;
-    } else {
-        return c;
-    }
-    if (c >= 0xF8)
-        return c;
-    for (int k = 1; k <= folge; ++k) {
-        if (i + k >= s.size() || (b(k) & 0xC0) != 0x80)
-            return c;
-        cp = (cp << 6) | (b(k) & 0x3F);
-    }
-    laenge = static_cast<std::size_t>(folge) + 1;
-    return cp;
-}
-
-bool steuerzeichen(std::uint32_t cp) {
-    return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0);
+// Control characters, and bytes that start no valid sequence.
+bool steuerzeichen(char32_t cp) {
+    return cp == 0xFFFD || cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0);
 }
 
 // Marks and overrides of the writing direction: a name could show other than it is.
-bool richtungszeichen(std::uint32_t cp) {
+bool richtungszeichen(char32_t cp) {
     return cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
            (cp >= 0x2066 && cp <= 0x2069);
 }
@@ -68,8 +40,8 @@ std::string dateiname(const std::string& titel) {
     std::string name;
     name.reserve(titel.size());
     for (std::size_t i = 0; i < titel.size();) {
-        std::size_t laenge = 1;
-        const std::uint32_t cp = zeichen(titel, i, laenge);
+        const std::size_t laenge = text::zeichenLaenge(titel, i);
+        const char32_t cp = text::zeichenAn(titel, i);
         if (steuerzeichen(cp) || richtungszeichen(cp) ||
             (cp < 0x80 && verboten.find(static_cast<char>(cp)) != std::string_view::npos))
             name.push_back('_');
