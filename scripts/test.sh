@@ -18,12 +18,13 @@ cmake --build build/asan -j"$JOBS"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# A real print queue for the printing tests; cupsd ends by its process id afterwards.
+# The plain run sees this machine's printers (none on a fresh one: the PDF fallback); the
+# sanitizer run then prints on a real CUPS queue, which cupsd ends by its process id afterwards.
+echo "== tests =="
+ctest --test-dir build/test --output-on-failure -j"$JOBS" --timeout 600
 sh scripts/cups.sh start
 trap 'sh scripts/cups.sh stop' EXIT
 WANDLEX_CUPS_GRUND="$(cat build/cups-grund 2>/dev/null || true)"
 export WANDLEX_CUPS_GRUND
-echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer =="
+echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer, and a CUPS queue =="
 ctest --test-dir build/asan --output-on-failure -j"$JOBS" --timeout 600
-echo "== tests =="
-ctest --test-dir build/test --output-on-failure -j"$JOBS" --timeout 600
