@@ -2,9 +2,9 @@
 // druckoptionen_bild <datei.png>
 #include "app/sitzung.h"
 #include "common/zahlformat.h"
+#include "print/druckaufnahme.h"
 #include "print/form4.h"
 #include "ui/anwendung.h"
-#include "print/druckaufnahme.h"
 #include "ui/listbox.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/zahlformat.h"
+#include "print/druckaufnahme.h"
 #include "print/druckjob.h"
 #include "print/drucklayout.h"
-#include "print/druckaufnahme.h"
 
 #include <string>
 #include <vector>

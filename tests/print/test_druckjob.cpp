@@ -1,7 +1,7 @@
 #include "common/zahlformat.h"
 #include "druckbeispiel.h"
-#include "print/druckjob.h"
 #include "print/druckaufnahme.h"
+#include "print/druckjob.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "print/druckaufnahme.h"
 #include "print/drucklayout.h"
 #include "print/druckstart.h"
 #include "print/normliste.h"
-#include "print/druckaufnahme.h"
 
 #include <gtest/gtest.h>
 
