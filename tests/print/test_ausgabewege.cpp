@@ -3,6 +3,7 @@
 #include "common/zahlformat.h"
 #include "dokumentordner.h"
 #include "druckbeispiel.h"
+#include "euro_druckoptionen.h"
 #include "print/druckaufnahme.h"
 #include "print/form4.h"
 #include "print/pdfablage.h"
@@ -60,27 +61,13 @@ QStringList dateienIn(const QString& ordner) {
 
 // The print options over the euro sheet's 130 records, on the real printer of this machine
 // (the PDF in a fresh documents folder when it has none), every run of the job recorded.
-class Ausgabewege : public ::testing::Test {
+class Ausgabewege : public EuroDruckoptionen {
 protected:
     void SetUp() override {
-        sitzung.Typ = 11;
-        sitzung.Datenblatt = druckbeispiel::euroBlatt();
-        sitzung.Nachkomma = 2;
-        sitzung.Fokus2 = fokus2::Edit1;
-        for (int i = 1; i <= 130; ++i) {
-            liste1.hinzufuegen(QString::fromStdString(zahlformat::fest(i, 17, 2)));
-            liste2.hinzufuegen(QString::fromStdString(zahlformat::fest(i * 1.95583L, 17, 2)));
-        }
-        form4 = std::make_unique<TForm4>(sitzung);
-        form4->setzeListen(&liste1, &liste2);
+        EuroDruckoptionen::SetUp();
         form4->setzeMitschrift([this](const Druckaufnahme& a) { laeufe.push_back(a.befehle()); });
     }
-    void TearDown() override { form4->close(); }
 
-    void oeffne() {
-        form4->oeffneModal();
-        fenstertest::verarbeite();
-    }
     QAbstractButton* knopf(const char* name) { return kind<QAbstractButton>(form4.get(), name); }
 
     // Answers the file dialog of "PDF …" with `datei` (cancels it when empty), and runs
@@ -102,13 +89,8 @@ protected:
     }
 
     Dokumentordner dokumente;
-    Sitzung sitzung;
-    ListBox liste1{nullptr, true};
-    ListBox liste2{nullptr, true};
-    std::unique_ptr<TForm4> form4;
     std::vector<std::vector<Befehl>> laeufe;
     QString vorschlag;
-    ton::Aufnahme toene;
 };
 
 TEST_F(Ausgabewege, knoepfeStehenImFensterUndFolgenAufDrucken) {

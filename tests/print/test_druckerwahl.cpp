@@ -3,6 +3,7 @@
 #include "common/zahlformat.h"
 #include "dokumentordner.h"
 #include "druckbeispiel.h"
+#include "euro_druckoptionen.h"
 #include "print/form4.h"
 #include "support/fenstertest.h"
 #include "ui/druckqt.h"
@@ -26,33 +27,11 @@ using fenstertest::kind;
 
 namespace {
 
-class Druckerwahl : public ::testing::Test {
+class Druckerwahl : public EuroDruckoptionen {
 protected:
-    void SetUp() override {
-        sitzung.Typ = 11;
-        sitzung.Datenblatt = druckbeispiel::euroBlatt();
-        sitzung.Nachkomma = 2;
-        sitzung.Fokus2 = fokus2::Edit1;
-        for (int i = 1; i <= 130; ++i) {
-            liste1.hinzufuegen(QString::fromStdString(zahlformat::fest(i, 17, 2)));
-            liste2.hinzufuegen(QString::fromStdString(zahlformat::fest(i * 1.95583L, 17, 2)));
-        }
-        form4 = std::make_unique<TForm4>(sitzung);
-        form4->setzeListen(&liste1, &liste2);
-    }
-    void TearDown() override { form4->close(); }
-    void oeffne() {
-        form4->oeffneModal();
-        fenstertest::verarbeite();
-    }
     QString seitenInfo() { return kind<QLabel>(form4.get(), "Label3")->text(); }
 
     Dokumentordner dokumente;
-    Sitzung sitzung;
-    ListBox liste1{nullptr, true};
-    ListBox liste2{nullptr, true};
-    std::unique_ptr<TForm4> form4;
-    ton::Aufnahme toene;
 };
 
 // Paper chosen in Qt's print dialog: the capacity follows at once, and the choice holds when

@@ -3,6 +3,7 @@
 #include "common/signal.h"
 #include "common/zahlformat.h"
 #include "druckbeispiel.h"
+#include "euro_druckoptionen.h"
 #include "print/druckaufnahme.h"
 #include "print/form4.h"
 #include "print/updown.h"
@@ -31,31 +32,16 @@ const QString Kopf =
 
 // The print options over the euro sheet's lists, printing on recording printers of the
 // worked example's metrics.
-class Druckoptionen : public ::testing::Test {
+class Druckoptionen : public EuroDruckoptionen {
 protected:
+    Druckoptionen() : EuroDruckoptionen(0) {}
+
     void SetUp() override {
-        sitzung.Typ = 11;
-        sitzung.Datenblatt = druckbeispiel::euroBlatt();
-        sitzung.Nachkomma = 2;
-        sitzung.Fokus2 = fokus2::Edit1;
-        form4 = std::make_unique<TForm4>(sitzung);
-        form4->setzeListen(&liste1, &liste2);
+        EuroDruckoptionen::SetUp();
         form4->setzeDruckerquelle([this] {
             drucker = std::make_shared<Druckaufnahme>(seite.width(), seite.height());
             return drucker;
         });
-    }
-    void TearDown() override { form4->close(); }
-
-    void fuelle(int n) {
-        for (int i = 1; i <= n; ++i) {
-            liste1.hinzufuegen(QString::fromStdString(zahlformat::fest(i, 17, 2)));
-            liste2.hinzufuegen(QString::fromStdString(zahlformat::fest(i * 1.95583L, 17, 2)));
-        }
-    }
-    void oeffne() {
-        form4->oeffneModal();
-        fenstertest::verarbeite();
     }
 
     RadioGruppe* rg1() { return kind<RadioGruppe>(form4.get(), "RG1"); }
@@ -67,13 +53,8 @@ protected:
     QAbstractButton* knopf(const char* name) { return kind<QAbstractButton>(form4.get(), name); }
     int ausrichtungen() { return static_cast<int>(drucker->nur(Art::Ausrichtung).size()); }
 
-    Sitzung sitzung;
-    ListBox liste1{nullptr, true};
-    ListBox liste2{nullptr, true};
     QSize seite{2400, 3400};
     std::shared_ptr<Druckaufnahme> drucker;
-    std::unique_ptr<TForm4> form4;
-    ton::Aufnahme toene;
 };
 
 struct StartFall {

@@ -3,6 +3,7 @@
 #include "common/zahlformat.h"
 #include "dokumentordner.h"
 #include "druckbeispiel.h"
+#include "euro_druckoptionen.h"
 #include "print/druckjob.h"
 #include "print/drucklayout.h"
 #include "print/form4.h"
@@ -163,34 +164,19 @@ TEST_P(Aufloesung, kopfStehtUeberallGleich) {
 INSTANTIATE_TEST_SUITE_P(Drucker, Aufloesung, ::testing::Values(600, 1200));
 
 // Prints through the options window on the real Qt printer.
-class PdfDruck : public ::testing::Test {
+class PdfDruck : public EuroDruckoptionen {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ordner.isValid());
-        sitzung.Typ = 11;
-        sitzung.Datenblatt = druckbeispiel::euroBlatt();
-        sitzung.Nachkomma = 2;
-        sitzung.Fokus2 = fokus2::Edit1;
-        for (int i = 1; i <= 130; ++i) {
-            liste1.hinzufuegen(QString::fromStdString(zahlformat::fest(i, 17, 2)));
-            liste2.hinzufuegen(QString::fromStdString(zahlformat::fest(i * 1.95583L, 17, 2)));
-        }
-        form4 = std::make_unique<TForm4>(sitzung);
-        form4->setzeListen(&liste1, &liste2);
+        EuroDruckoptionen::SetUp();
     }
 
     void drucke() {
-        form4->oeffneModal();
-        fenstertest::verarbeite();
+        oeffne();
         QTest::mouseClick(kind<QAbstractButton>(form4.get(), "Button1"), Qt::LeftButton);
     }
 
     QTemporaryDir ordner;
-    Sitzung sitzung;
-    ListBox liste1{nullptr, true};
-    ListBox liste2{nullptr, true};
-    std::unique_ptr<TForm4> form4;
-    ton::Aufnahme toene;
 };
 
 TEST_F(PdfDruck, dokumentEnthaeltKopfSeitenzahlenUndSaetze) {
