@@ -2,6 +2,7 @@
 #include "druckbeispiel.h"
 #include "print/druckaufnahme.h"
 #include "print/druckjob.h"
+#include "seitenbefehle.h"
 
 #include <gtest/gtest.h>
 
@@ -107,44 +108,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, LetzteSeite,
 
 // --- the job on the recording printer ---
 
-struct Rahmen {
-    int x;
-    int unten;
-    friend bool operator==(const Rahmen&, const Rahmen&) = default;
-};
+using seitenbefehle::Rahmen;
+using seitenbefehle::texteMit;
+using seitenbefehle::zeilenTexte;
 
-std::ostream& operator<<(std::ostream& os, const Rahmen& r) {
-    return os << "(" << r.x << ", " << r.unten << ")";
-}
-
-// Frames of column pairs: an inner rectangle drawn from (x, 450) down and right.
+// Frames of column pairs.
 std::vector<Rahmen> rahmen(const std::vector<Befehl>& befehle) {
-    std::vector<Rahmen> r;
-    for (std::size_t k = 0; k + 2 < befehle.size(); ++k) {
-        const Befehl& a = befehle[k];
-        const Befehl& b = befehle[k + 1];
-        const Befehl& c = befehle[k + 2];
-        if (a.art == Art::BewegeZu && a.y == 450 && b.art == Art::LinieZu && b.x == a.x &&
-            c.art == Art::LinieZu && c.y == b.y && c.x == a.x + 866)
-            r.push_back({a.x, b.y});
-    }
-    return r;
-}
-
-std::vector<Befehl> texteMit(const std::vector<Befehl>& befehle, const std::string& text) {
-    std::vector<Befehl> r;
-    for (const Befehl& b : befehle)
-        if (b.art == Art::Text && b.text == text)
-            r.push_back(b);
-    return r;
-}
-
-std::vector<Befehl> zeilenTexte(const std::vector<Befehl>& befehle) {
-    std::vector<Befehl> r;
-    for (const Befehl& b : befehle)
-        if (b.art == Art::Text && b.y > 450)
-            r.push_back(b);
-    return r;
+    return seitenbefehle::rahmen(befehle, 866);
 }
 
 class Druckjob : public ::testing::Test {

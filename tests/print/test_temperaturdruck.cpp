@@ -1,5 +1,6 @@
 #include "print/druckaufnahme.h"
 #include "print/temperaturdruck.h"
+#include "seitenbefehle.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -14,43 +15,10 @@ using temperatur::Skala;
 // The recording printer: columns 433 wide (17 characters of 25, plus 8), rows 47 high.
 constexpr int Spalte = 433;
 
-struct Rahmen {
-    int x;
-    int unten;
-    friend bool operator==(const Rahmen&, const Rahmen&) = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Rahmen& r) {
-    return os << "(" << r.x << ", " << r.unten << ")";
-}
-
-// Frames of column groups: an inner rectangle drawn from (x, 450) down and right, `breite` wide.
-std::vector<Rahmen> rahmen(const std::vector<Befehl>& b, int breite) {
-    std::vector<Rahmen> r;
-    for (std::size_t k = 0; k + 2 < b.size(); ++k) {
-        if (b[k].art == Art::BewegeZu && b[k].y == 450 && b[k + 1].art == Art::LinieZu &&
-            b[k + 1].x == b[k].x && b[k + 2].art == Art::LinieZu && b[k + 2].y == b[k + 1].y &&
-            b[k + 2].x == b[k].x + breite)
-            r.push_back({b[k].x, b[k + 1].y});
-    }
-    return r;
-}
-
-std::vector<Befehl> texte(const std::vector<Befehl>& b, const std::string& text) {
-    std::vector<Befehl> r;
-    for (const Befehl& x : b)
-        if (x.art == Art::Text && x.text == text)
-            r.push_back(x);
-    return r;
-}
-
-std::vector<Befehl> zeilenTexte(const std::vector<Befehl>& b) {
-    std::vector<Befehl> r;
-    for (const Befehl& x : b)
-        if (x.art == Art::Text && x.y > 450)
-            r.push_back(x);
-    return r;
-}
+using seitenbefehle::Rahmen;
+using seitenbefehle::rahmen;
+using seitenbefehle::texteMit;
+using seitenbefehle::zeilenTexte;
 
 // A list text as printed: right-aligned in the field of 17.
 std::string gedruckt(long double wert) {
@@ -106,9 +74,9 @@ TEST_P(Temperaturdruck, druecktDieGezeigtenSkalenInGerahmtenGruppen) {
         const auto seite = drucker.seite(s);
         const std::string nummer =
             "Seite " + std::to_string(s) + " von " + std::to_string(f.seiten);
-        EXPECT_EQ(texte(seite, nummer).size(), 1u) << s;
-        const auto art = texte(seite, "Art: Temperaturen");
-        const auto zeile = texte(seite, f.skalenzeile);
+        EXPECT_EQ(texteMit(seite, nummer).size(), 1u) << s;
+        const auto art = texteMit(seite, "Art: Temperaturen");
+        const auto zeile = texteMit(seite, f.skalenzeile);
         ASSERT_EQ(art.size(), 1u) << s;
         ASSERT_EQ(zeile.size(), 1u) << s;
         EXPECT_EQ(art[0].y, 200);
@@ -118,7 +86,7 @@ TEST_P(Temperaturdruck, druecktDieGezeigtenSkalenInGerahmtenGruppen) {
         ASSERT_FALSE(gruppen.empty()) << s;
         // Every group has its headings, centred in their columns.
         for (int k = 0; k < spalten; ++k) {
-            const auto kopf = texte(seite, f.koepfe[static_cast<std::size_t>(k)]);
+            const auto kopf = texteMit(seite, f.koepfe[static_cast<std::size_t>(k)]);
             ASSERT_EQ(kopf.size(), gruppen.size()) << s << " " << k;
             EXPECT_EQ(kopf[0].x, gruppen[0].x + k * Spalte + (Spalte - 50) / 2);
             EXPECT_EQ(kopf[0].y, 450);
