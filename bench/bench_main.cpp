@@ -1,5 +1,5 @@
-#include "common/zahlformat.h"
-#include "ui/anwendung.h"
+#include "core/common/zahlformat.h"
+#include "gui/ui/anwendung.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

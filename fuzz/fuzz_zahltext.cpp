@@ -4,9 +4,9 @@
 // written with kaufmännisches Runden and reads back, and digit groups have three digits.
 // Every input is tried with the comma and with the Arabic decimal separator "٫" as the
 // user's separator.
-#include "common/text.h"
-#include "common/zahlformat.h"
-#include "common/zahltext.h"
+#include "core/common/text.h"
+#include "core/common/zahlformat.h"
+#include "core/common/zahltext.h"
 #include "orakel.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 // Renders the print options window over the euro sheet's 250 records into a PNG:
 // druckoptionen_bild <datei.png>
-#include "app/sitzung.h"
-#include "common/zahlformat.h"
-#include "print/druckaufnahme.h"
-#include "print/form4.h"
-#include "ui/anwendung.h"
-#include "ui/listbox.h"
+#include "core/common/zahlformat.h"
+#include "core/print/druckaufnahme.h"
+#include "core/sitzung/sitzung.h"
+#include "gui/print/form4.h"
+#include "gui/ui/anwendung.h"
+#include "gui/ui/listbox.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,8 +1,8 @@
 // Renders the temperature sheet after a Celsius norm list into a PNG: bild <datei.png>
-#include "app/sitzung.h"
-#include "common/zahlformat.h"
-#include "temperature/form5.h"
-#include "ui/anwendung.h"
+#include "core/common/zahlformat.h"
+#include "core/sitzung/sitzung.h"
+#include "gui/temperature/form5.h"
+#include "gui/ui/anwendung.h"
 
 #include <QAbstractButton>
 #include <QApplication>

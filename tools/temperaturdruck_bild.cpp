@@ -1,10 +1,10 @@
 // Prints the Celsius norm list of the full temperature variant as the print options do, in
 // landscape at 10 pt, into a PDF: bild <datei.pdf>. The README's picture is its first page:
 //     pdftoppm -r 60 -png -f 1 -singlefile datei.pdf docs/temperature-print
-#include "common/zahlformat.h"
-#include "print/temperaturdruck.h"
-#include "ui/anwendung.h"
-#include "ui/druckqt.h"
+#include "core/common/zahlformat.h"
+#include "core/print/temperaturdruck.h"
+#include "gui/print/druckqt.h"
+#include "gui/ui/anwendung.h"
 
 #include <QApplication>
 

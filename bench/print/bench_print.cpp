@@ -1,7 +1,7 @@
-#include "print/druckjob.h"
-#include "print/drucklayout.h"
-#include "print/temperaturdruck.h"
-#include "ui/druckqt.h"
+#include "core/print/druckjob.h"
+#include "core/print/drucklayout.h"
+#include "core/print/temperaturdruck.h"
+#include "gui/print/druckqt.h"
 
 #include <QFile>
 #include <QPrintPreviewWidget>

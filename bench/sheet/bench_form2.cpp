@@ -1,9 +1,9 @@
 // The two-unit sheet on its real widgets, offscreen: the 500-record norm list, and one
 // computation with 500 records in the lists.
-#include "app/programm.h"
-#include "sheet/form2.h"
-#include "ui/eingabe.h"
-#include "ui/listbox.h"
+#include "gui/app/programm.h"
+#include "gui/sheet/form2.h"
+#include "gui/ui/eingabe.h"
+#include "gui/ui/listbox.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "app/sitzung.h"
-#include "temperature/form5.h"
-#include "ui/listbox.h"
+#include "core/sitzung/sitzung.h"
+#include "gui/temperature/form5.h"
+#include "gui/ui/listbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/signal.h"
-#include "ui/meldung.h"
+#include "core/common/signal.h"
+#include "gui/ui/meldung.h"
 
 #include <QApplication>
 #include <QListWidget>

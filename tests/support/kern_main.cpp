@@ -1,4 +1,4 @@
-#include "common/zahlformat.h"
+#include "core/common/zahlformat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/common/text.h"
+
+#include <cstdint>
+#include <string>
+
+// The current data sheet: 1 unit 1 = Kurs unit 2; Kurs 0 means no rate yet.
+struct TDatenblatt {
+    long double Kurs = 0.0L;
+    std::string Art;
+    Kurztext<20> Name1;
+    Kurztext<10> Kurz1;
+    Kurztext<20> Name2;
+    Kurztext<10> Kurz2;
+};
+
+// Where the two-unit sheet takes its input from.
+namespace fokus2 {
+constexpr std::int32_t Edit1 = 1;
+constexpr std::int32_t Edit2 = 2;
+constexpr std::int32_t ListBox1 = 3;
+constexpr std::int32_t ListBox2 = 4;
+constexpr bool istEinheit1(std::int32_t f) {
+    return f == Edit1 || f == ListBox1;
+}
+} // namespace fokus2
+
+// What the windows share: the chosen conversion and the data sheet loaded for it.
+// One instance lives as long as the application; tests make their own.
+struct Sitzung {
+    std::uint8_t Typ = 0;
+    TDatenblatt Datenblatt;
+    std::int32_t Nachkomma = 0;
+    std::int32_t Fokus2 = 0;
+    bool KursAenderbar = false;
+};

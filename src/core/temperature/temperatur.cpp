@@ -1,0 +1,176 @@
+#include "core/temperature/temperatur.h"
+
+#include "core/common/zahlformat.h"
+#include "core/common/zahltext.h"
+#include "core/temperature/temperatur_texte.h"
+
+namespace temperatur {
+
+namespace t = temperatur_texte;
+
+long double celsiusAusKelvin(long double k) {
+    return k - Nullpunkt;
+}
+
+long double kelvinAusCelsius(long double c) {
+    return c + Nullpunkt;
+}
+
+long double fahrenheitAusCelsius(long double c) {
+    long double f = c * 9.0L;
+    f = f * Fuenftel;
+    return f + 32.0L;
+}
+
+long double celsiusAusFahrenheit(long double f) {
+    long double c = f - 32.0L;
+    c = c * 5.0L;
+    return c * Neuntel;
+}
+
+Werte umrechnen(Skala eingabe, long double wert) {
+    Werte w;
+    switch (eingabe) {
+    case Skala::Kelvin:
+        w.K = wert;
+        w.C = celsiusAusKelvin(w.K);
+        w.F = fahrenheitAusCelsius(w.C);
+        break;
+    case Skala::Celsius:
+        w.C = wert;
+        w.K = kelvinAusCelsius(w.C);
+        w.F = fahrenheitAusCelsius(w.C);
+        break;
+    case Skala::Fahrenheit:
+        w.F = wert;
+        w.C = celsiusAusFahrenheit(w.F);
+        w.K = kelvinAusCelsius(w.C);
+        break;
+    }
+    return w;
+}
+
+std::string listentext(long double wert) {
+    return zahlformat::fest(wert, Listenbreite, Nachkomma);
+}
+
+Satz satzAus(const Werte& werte) {
+    return Satz{listentext(werte.K), listentext(werte.C), listentext(werte.F)};
+}
+
+Eingabe liesEingabe(Skala skala, std::string_view feldtext) {
+    const Feldzahl z = ZahlAusFeld(feldtext);
+    Eingabe e;
+    e.wert = z.wert;
+    if (skala == Skala::Kelvin && e.wert < 0.0L)
+        e.art = Eingabeart::NegativesKelvin;
+    if (!z.gueltig)
+        e.art = Eingabeart::KeineZahl;
+    if (z.nachkomma > Nachkomma)
+        e.art = Eingabeart::ZuVieleNachkommastellen;
+    if (z.vorkomma > MaxVorkomma)
+        e.art = Eingabeart::ZuVieleVorkommastellen;
+    return e;
+}
+
+std::string meldung(Eingabeart art) {
+    switch (art) {
+    case Eingabeart::KeineZahl:
+        return std::string(t::KeineZahl);
+    case Eingabeart::ZuVieleVorkommastellen:
+        return std::string(t::VorkommaAnfang) + std::to_string(MaxVorkomma) +
+               std::string(t::VorkommaEnde);
+    case Eingabeart::ZuVieleNachkommastellen:
+        return std::string(t::NachkommaAnfang) + std::to_string(Nachkomma) +
+               std::string(t::NachkommaEnde);
+    case Eingabeart::NegativesKelvin:
+        return std::string(t::NurPositiv);
+    case Eingabeart::Angenommen:
+        break;
+    }
+    return {};
+}
+
+Einfuegepruefung pruefeSatz(const Werte& werte, const Satz& satz) {
+    Einfuegepruefung p;
+    p.unterNullpunkt = werte.K < 0.0L;
+    constexpr auto breite = static_cast<std::size_t>(Listenbreite);
+    p.zuBreit = text::zeichenAnzahl(satz.K.str()) > breite ||
+                text::zeichenAnzahl(satz.C.str()) > breite ||
+                text::zeichenAnzahl(satz.F.str()) > breite;
+    return p;
+}
+
+std::string meldung(const Einfuegepruefung& pruefung) {
+    if (pruefung.zuBreit)
+        return std::string(t::BreiteAnfang) + std::to_string(Listenbreite) +
+               std::string(t::BreiteEnde);
+    if (pruefung.unterNullpunkt)
+        return std::string(t::UnterNullpunkt);
+    return {};
+}
+
+std::string_view grundtext(bool fahrenheitAn) {
+    return fahrenheitAn ? t::Rundungshinweis : std::string_view{};
+}
+
+std::string_view normlistenTitel(std::int32_t fokus5) {
+    if (!fokus::gueltig(fokus5))
+        return {};
+    switch (fokus::skala(fokus5)) {
+    case Skala::Kelvin:
+        return t::NormlisteKelvin;
+    case Skala::Celsius:
+        return t::NormlisteCelsius;
+    case Skala::Fahrenheit:
+        return t::NormlisteFahrenheit;
+    }
+    return {};
+}
+
+Blattlayout layoutFuer(std::uint8_t typ) {
+    constexpr Skalenplatz verborgen{false, 0, 0};
+    switch (typ) {
+    case 42:
+        return {{Skalenplatz{true, 16, 60}, Skalenplatz{true, 40, 164}, verborgen},
+                false,
+                fokus::Edit2};
+    case 43:
+        return {
+            {Skalenplatz{true, 16, 60}, verborgen, Skalenplatz{true, 40, 164}}, true, fokus::Edit1};
+    case 44:
+        return {
+            {verborgen, Skalenplatz{true, 16, 60}, Skalenplatz{true, 40, 164}}, true, fokus::Edit2};
+    default:
+        return {{Skalenplatz{true, 16, 8}, Skalenplatz{true, 40, 112}, Skalenplatz{true, 64, 216}},
+                true,
+                fokus::Edit2};
+    }
+}
+
+int normSchritte(Skala skala) {
+    switch (skala) {
+    case Skala::Kelvin:
+        return 500;
+    case Skala::Celsius:
+        return 160;
+    case Skala::Fahrenheit:
+        return 320;
+    }
+    return 0;
+}
+
+Werte normSatz(Skala skala, int i) {
+    const auto schritt = static_cast<long double>(i);
+    switch (skala) {
+    case Skala::Kelvin:
+        return umrechnen(skala, schritt);
+    case Skala::Celsius:
+        return umrechnen(skala, schritt * 0.5L + -20.0L);
+    case Skala::Fahrenheit:
+        return umrechnen(skala, schritt * 0.5L + -10.0L);
+    }
+    return {};
+}
+
+} // namespace temperatur

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/sitzung/sitzung.h"
+
+#include <memory>
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+
+// The five windows, created once in their order and wired to each other, with the state
+// they share. Lives as long as the application (tests make one per case).
+class Programm {
+public:
+    Programm();
+    ~Programm();
+    Programm(const Programm&) = delete;
+    Programm& operator=(const Programm&) = delete;
+
+    Sitzung sitzung;
+
+    TForm1& form1() { return *m_form1; }
+    TForm2& form2() { return *m_form2; }
+    TForm3& form3() { return *m_form3; }
+    TForm4& form4() { return *m_form4; }
+    TForm5& form5() { return *m_form5; }
+
+private:
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TForm3> m_form3;
+    std::unique_ptr<TForm4> m_form4;
+    std::unique_ptr<TForm5> m_form5;
+};

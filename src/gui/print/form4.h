@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/print/druckflaeche.h"
+#include "core/print/druckjob.h"
+#include "core/print/drucklayout.h"
+#include "core/temperature/temperatur.h"
+#include "gui/ui/formular.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+struct Sitzung;
+class Druckaufnahme;
+class ListBox;
+class QPrinter;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class Prozentanzeige;
+class RadioGruppe;
+class RadioKnopf;
+class UpDown;
+
+// "Daten ausdrucken": print options of the two-unit sheet's lists or of the temperature
+// sheet's lists, and the print job.
+class TForm4 : public Formular {
+    Q_OBJECT
+public:
+    // Gives the printer for one opening of the window.
+    using Druckerquelle = std::function<std::shared_ptr<Druckflaeche>()>;
+
+    explicit TForm4(Sitzung& sitzung, QWidget* parent = nullptr);
+
+    // The sheet's two result lists, read by position.
+    void setzeListen(const ListBox* liste1, const ListBox* liste2);
+    // The temperature sheet's Kelvin, Celsius and Fahrenheit lists, read by position.
+    void setzeTemperaturlisten(const std::array<const ListBox*, 3>& listen);
+    // Opens the options for the temperature lists; the norm list is the one of the scale of
+    // the sheet's current input (1..6).
+    int zeigeFuerTemperaturen(std::int32_t fokus5);
+    bool fuerTemperaturen() const { return m_temperaturen; }
+    // The printer chosen with "Drucker …" (held until the program ends), else the system's,
+    // unless set.
+    void setzeDruckerquelle(Druckerquelle quelle);
+    // Hears the recording of every run of the job: printer, preview pages and PDF alike.
+    void setzeMitschrift(std::function<void(const Druckaufnahme&)> mitschrift);
+
+    const Drucklayout& layout() const { return m_layout; }
+
+protected:
+    void aktivierung() override; // Init_Form4
+
+private:
+    void Akt_DrAnz();
+    void UpDown1Click();
+    void RB_Click();
+    void DatenCheck();
+    void DruckeDaten();
+    void DruckerClick();
+    void VorschauClick();
+    void PdfClick();
+    // The questions of "&Drucken" before any run; false when nothing is to be printed.
+    bool auftragBereit();
+    // What the job prints, as the options and the sheet's lists stand.
+    Druckquelle druckquelle() const;
+    // One run of the job on `d`; a new surface (preview, PDF) first gets the orientation
+    // and table font that the options set on the printer.
+    bool fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche);
+    // Tells what a finished job left: the file it wrote, or why it failed. True when it
+    // printed and wrote what it was to write.
+    bool meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsch);
+    void zeigeInfo(const std::string& text);
+    Druckflaeche& drucker();
+    std::shared_ptr<QPrinter> druckerWahl();
+    int listenZeilen() const;
+    void richteFuerBlattEin();
+    // The job of the sheet that opened the options, on `d`.
+    bool druckeJob(Druckflaeche& d, Drucklayout& layout,
+                   const std::function<void(std::int32_t)>& fortschritt);
+    std::string dokumenttitel() const;
+    temperatur::Skala normSkala() const;
+    void messe(Druckflaeche& d, Drucklayout& layout);
+
+    Sitzung& m_sitzung;
+    const ListBox* m_liste1 = nullptr;
+    const ListBox* m_liste2 = nullptr;
+    std::array<const ListBox*, 3> m_temperaturlisten{};
+    bool m_temperaturen = false;
+    std::int32_t m_fokus5 = 1;
+    Druckerquelle m_quelle;
+    std::shared_ptr<Druckflaeche> m_drucker;
+    std::shared_ptr<QPrinter> m_wahl;
+    bool m_gewaehlt = false; // the user chose the printer: it stays
+    std::function<void(const Druckaufnahme&)> m_mitschrift;
+    Drucklayout m_layout;
+
+    RadioGruppe* m_rg1;
+    RadioGruppe* m_rg2;
+    QComboBox* m_cb1;
+    QLabel* m_image1;
+    RadioKnopf* m_rb1;
+    RadioKnopf* m_rb2;
+    QGroupBox* m_gb3;
+    QLabel* m_label1;
+    UpDown* m_upDown1;
+    QLabel* m_label2;
+    QLabel* m_label3;
+    QAbstractButton* m_button1;
+    QAbstractButton* m_buttonDrucker;
+    QAbstractButton* m_buttonVorschau;
+    QAbstractButton* m_buttonPdf;
+    Prozentanzeige* m_prozent1;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/temperature/temperatur.h"
+#include "gui/ui/formular.h"
+
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+struct Sitzung;
+class Eingabe;
+class ListBox;
+class QGroupBox;
+class QLabel;
+class Prozentanzeige;
+class RadioKnopf;
+class TForm4;
+
+// "Temperatur-Wandlex": Kelvin, Celsius and Fahrenheit in three parallel lists.
+class TForm5 : public Formular {
+    Q_OBJECT
+public:
+    explicit TForm5(Sitzung& sitzung, QWidget* parent = nullptr);
+
+    // The current input (1..3 the fields, 4..6 the lists) and the current temperature.
+    std::int32_t fokus5() const { return m_fokus5; }
+    const temperatur::Werte& werte() const { return m_werte; }
+
+    // The print options that "&Drucken" opens.
+    void setzeDruckdialog(TForm4* form4) { m_form4 = form4; }
+    const ListBox* liste(temperatur::Skala skala) const {
+        return m_liste[static_cast<std::size_t>(skala)];
+    }
+
+protected:
+    void aktivierung() override;
+
+private:
+    void Init_Form5();
+    void Edit_Ein(const QObject* sender);
+    void RBG1Click(const QObject* sender);
+    void Berechnen();
+    void Drucke();
+    void Button1Click();
+    void ListBoxClick(const ListBox* liste);
+    void DelDaten();
+    void RBG2Click(const QObject* sender);
+    void DelOk();
+    void BauNormList();
+
+    void ZeigeWerte(bool Anzeigen, bool Einfuegen);
+    void LeereListen();
+    void Freigabe(bool An);
+
+    void fuegeSatzEin();
+    void leereZeilen();
+    void entferneAuswahl();
+    void zeigeFehler(const std::string& text);
+    QWidget* fokusControl() const;
+    void setzeFokus(QWidget* ziel);
+
+    Sitzung& m_sitzung;
+    TForm4* m_form4 = nullptr;
+
+    std::int32_t m_fokus5 = temperatur::fokus::Edit2;
+    temperatur::Werte m_werte;
+    temperatur::Satz m_zeilen;
+    bool m_fahrenheitAn = true;
+
+    // Indexed by scale: Kelvin, Celsius, Fahrenheit.
+    std::array<Eingabe*, 3> m_edit{};
+    std::array<QLabel*, 3> m_feldLabel{};
+    std::array<QLabel*, 3> m_kopf{};
+    std::array<ListBox*, 3> m_liste{};
+    std::array<RadioKnopf*, 3> m_rb{};
+
+    QLabel* m_label4 = nullptr;
+    QAbstractButton* m_button1 = nullptr;
+    QAbstractButton* m_button2 = nullptr;
+    QAbstractButton* m_button3 = nullptr;
+    QAbstractButton* m_button4 = nullptr;
+    QAbstractButton* m_button5 = nullptr;
+    QAbstractButton* m_button6 = nullptr;
+    Prozentanzeige* m_prozent1 = nullptr;
+    QGroupBox* m_groupBox1 = nullptr;
+    RadioKnopf* m_rb4 = nullptr;
+    RadioKnopf* m_rb5 = nullptr;
+    RadioKnopf* m_rb6 = nullptr;
+};

@@ -1,0 +1,258 @@
+#include "core/common/ganzdatei.h"
+#include "support/tempordner.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lies(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Names in a folder, links included.
+std::vector<std::string> namen(const fs::path& ordner) {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(ordner))
+        r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+std::string grund(int fehler) {
+    return std::generic_category().message(fehler);
+}
+
+class GanzDatei : public ::testing::Test {
+protected:
+    Tempordner tmp;
+    const fs::path& ordner = tmp.pfad();
+};
+
+TEST_F(GanzDatei, schreibtDenInhaltGanzUndHinterlaesstNichtsSonst) {
+    const fs::path ziel = ordner / "Wandlex 'km - m'.csv";
+    std::string inhalt(3 * 1024 * 1024 + 17, 'x');
+    inhalt.front() = 'A';
+    inhalt.back() = 'Z';
+    const ganzdatei::Ergebnis r = ganzdatei::schreibe(ziel, inhalt);
+    ASSERT_TRUE(r.ok) << r.meldung;
+    EXPECT_TRUE(r.meldung.empty());
+    EXPECT_EQ(lies(ziel), inhalt);
+    EXPECT_EQ(namen(ordner), std::vector<std::string>{"Wandlex 'km - m'.csv"});
+}
+
+// Whatever already bears the name stays as it was, and no temporary file is left.
+struct Belegt {
+    const char* name;
+    void (*lege)(const fs::path& ziel, const fs::path& ordner);
+};
+
+class GanzDateiBelegt : public GanzDatei, public ::testing::WithParamInterface<Belegt> {};
+
+TEST_P(GanzDateiBelegt, ueberschreibtNichtsUndFolgtKeinemLink) {
+    const fs::path ziel = ordner / "a.pdf";
+    GetParam().lege(ziel, ordner);
+    const auto vorher = namen(ordner);
+    const std::string inhaltVorher =
+        fs::is_regular_file(fs::symlink_status(ziel)) ? lies(ziel) : std::string();
+
+    const ganzdatei::Ergebnis r = ganzdatei::schreibe(ziel, "neu");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.fehler, EEXIST);
+    EXPECT_NE(r.meldung.find("„a.pdf“ gibt es schon"), std::string::npos) << r.meldung;
+    EXPECT_NE(r.meldung.find(grund(EEXIST)), std::string::npos) << r.meldung;
+    EXPECT_NE(r.meldung.find(ganzdatei::ordnerText(ziel)), std::string::npos) << r.meldung;
+    EXPECT_EQ(namen(ordner), vorher);
+    if (fs::is_regular_file(fs::symlink_status(ziel))) {
+        EXPECT_EQ(lies(ziel), inhaltVorher);
+    }
+    // The place a dangling link points to was not created.
+    EXPECT_FALSE(fs::exists(ordner / "nirgends"));
+}
+
+// Links, and a folder bearing the name, only where the system has them as POSIX does.
+const Belegt belegungen[] = {
+    {"vorhandeneDatei", [](const fs::path& z, const fs::path&) { std::ofstream(z) << "alt"; }},
+#ifndef _WIN32
+    {"haengenderLink",
+     [](const fs::path& z, const fs::path& o) { fs::create_symlink(o / "nirgends", z); }},
+    {"linkAufDatei",
+     [](const fs::path& z, const fs::path& o) {
+         std::ofstream(o / "echt") << "echt";
+         fs::create_symlink(o / "echt", z);
+     }},
+    {"ordner", [](const fs::path& z, const fs::path&) { fs::create_directory(z); }},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Faelle, GanzDateiBelegt, ::testing::ValuesIn(belegungen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GanzDatei, fehlenderOrdnerNenntGrundUndOrdner) {
+    const fs::path ziel = ordner / "fehlt" / "a.csv";
+    const ganzdatei::Ergebnis r = ganzdatei::schreibe(ziel, "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.fehler, ENOENT);
+    EXPECT_NE(r.meldung.find("„a.csv“ konnte nicht angelegt werden"), std::string::npos);
+    EXPECT_NE(r.meldung.find(grund(ENOENT)), std::string::npos);
+    EXPECT_NE(r.meldung.find((ordner / "fehlt").string()), std::string::npos) << r.meldung;
+    EXPECT_FALSE(fs::exists(ordner / "fehlt"));
+}
+
+#ifndef _WIN32
+
+// A folder no one may write into: read-only mounted as root (root ignores file modes),
+// else without write permission.
+TEST_F(GanzDatei, ordnerOhneSchreibrecht) {
+    const fs::path gesperrt = ordner / "gesperrt";
+    fs::create_directory(gesperrt);
+    bool gemountet = false;
+    if (::geteuid() == 0) {
+        if (::mount("tmpfs", gesperrt.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+            GTEST_SKIP() << "als root ohne Recht, ein tmpfs einzuhängen: " << std::strerror(errno);
+        gemountet = true;
+    } else {
+        fs::permissions(gesperrt, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const ganzdatei::Ergebnis r = ganzdatei::schreibe(gesperrt / "a.csv", "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.fehler == EROFS || r.fehler == EACCES) << r.fehler;
+    EXPECT_NE(r.meldung.find(grund(r.fehler)), std::string::npos) << r.meldung;
+    EXPECT_NE(r.meldung.find(gesperrt.string()), std::string::npos) << r.meldung;
+    EXPECT_TRUE(namen(gesperrt).empty());
+    if (gemountet)
+        ::umount(gesperrt.c_str());
+    else
+        fs::permissions(gesperrt, fs::perms::owner_all);
+}
+
+// A small tmpfs: the disk fills up while writing.
+class VolleDisk : public GanzDatei {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "eine volle Disk braucht ein eigenes tmpfs, das nur root einhängt";
+        klein = ordner / "klein";
+        fs::create_directory(klein);
+        if (::mount("tmpfs", klein.c_str(), "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "tmpfs nicht einhängbar: " << std::strerror(errno);
+        gemountet = true;
+    }
+    void TearDown() override {
+        if (gemountet)
+            ::umount(klein.c_str());
+    }
+    fs::path klein;
+    bool gemountet = false;
+};
+
+TEST_F(VolleDisk, schreibenMeldetPlatzmangelUndLaesstNichtsLiegen) {
+    std::ofstream(klein / "alt.csv") << "alt";
+    const ganzdatei::Ergebnis r = ganzdatei::schreibe(klein / "a.csv", std::string(200000, 'x'));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.fehler, ENOSPC);
+    EXPECT_NE(r.meldung.find("konnte nicht vollständig geschrieben werden"), std::string::npos);
+    EXPECT_NE(r.meldung.find(grund(ENOSPC)), std::string::npos) << r.meldung;
+    EXPECT_NE(r.meldung.find(klein.string()), std::string::npos) << r.meldung;
+    EXPECT_EQ(namen(klein), std::vector<std::string>{"alt.csv"});
+    EXPECT_EQ(lies(klein / "alt.csv"), "alt");
+}
+
+TEST_F(VolleDisk, abgeschnittenerEntwurfWirdNichtGespeichert) {
+    ganzdatei::Entwurf e(klein / "b.pdf");
+    ASSERT_TRUE(e.angelegt()) << e.anlage().meldung;
+    {
+        // Another writer fills the file and loses its tail to the full disk.
+        std::ofstream f(e.pfad(), std::ios::binary);
+        f << "%PDF-1.4\n" << std::string(200000, 'x') << "%%EOF\n";
+    }
+    const ganzdatei::Ergebnis r = e.uebernimm([](const fs::path& p) {
+        const std::string s = lies(p);
+        return s.size() >= 6 && s.compare(s.size() - 6, 6, "%%EOF\n") == 0;
+    });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.fehler, ENOSPC);
+    EXPECT_NE(r.meldung.find(grund(ENOSPC)), std::string::npos) << r.meldung;
+    EXPECT_TRUE(namen(klein).empty());
+}
+
+#endif
+
+TEST_F(GanzDatei, entwurfWirdErstNachDerPruefungZurDatei) {
+    const fs::path ziel = ordner / "c.pdf";
+    {
+        ganzdatei::Entwurf e(ziel);
+        ASSERT_TRUE(e.angelegt());
+        EXPECT_EQ(e.pfad().parent_path(), ordner);
+        EXPECT_FALSE(fs::exists(ziel));
+        std::ofstream(e.pfad()) << "halb";
+        const ganzdatei::Ergebnis r = e.uebernimm([](const fs::path&) { return false; });
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.meldung.empty());
+    }
+    EXPECT_TRUE(namen(ordner).empty());
+    {
+        ganzdatei::Entwurf e(ziel);
+        std::ofstream(e.pfad()) << "ganz";
+        const ganzdatei::Ergebnis r = e.uebernimm([](const fs::path&) { return true; });
+        ASSERT_TRUE(r.ok) << r.meldung;
+    }
+    EXPECT_EQ(lies(ziel), "ganz");
+    EXPECT_EQ(namen(ordner), std::vector<std::string>{"c.pdf"});
+    {
+        // Dropped unfilled: the temporary file goes with it.
+        ganzdatei::Entwurf e(ordner / "d.pdf");
+        ASSERT_TRUE(e.angelegt());
+    }
+    EXPECT_EQ(namen(ordner), std::vector<std::string>{"c.pdf"});
+}
+
+TEST_F(GanzDatei, vonZweiSchreibernGewinntEinerGanz) {
+    const fs::path ziel = ordner / "wettlauf.csv";
+    for (int runde = 0; runde < 50; ++runde) {
+        fs::remove(ziel);
+        const std::string a(100000, 'a');
+        const std::string b(100000, 'b');
+        std::atomic<bool> los{false};
+        ganzdatei::Ergebnis ra;
+        ganzdatei::Ergebnis rb;
+        std::thread ta([&] {
+            while (!los)
+                ;
+            ra = ganzdatei::schreibe(ziel, a);
+        });
+        std::thread tb([&] {
+            while (!los)
+                ;
+            rb = ganzdatei::schreibe(ziel, b);
+        });
+        los = true;
+        ta.join();
+        tb.join();
+        ASSERT_NE(ra.ok, rb.ok) << runde;
+        const ganzdatei::Ergebnis& verlierer = ra.ok ? rb : ra;
+        EXPECT_EQ(verlierer.fehler, EEXIST);
+        EXPECT_EQ(lies(ziel), ra.ok ? a : b);
+        ASSERT_EQ(namen(ordner), std::vector<std::string>{"wettlauf.csv"}) << runde;
+    }
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+#include "core/temperature/temperatur.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using temperatur::Eingabeart;
+using temperatur::Skala;
+
+// The nearest 80-bit values, written out bit for bit.
+TEST(Konstanten, sindDieNaechstenErweitertenWerte) {
+    EXPECT_EQ(temperatur::Fuenftel, 0xcccccccccccccccdp-66L);
+    EXPECT_EQ(temperatur::Neuntel, 0xe38e38e38e38e38ep-67L);
+    EXPECT_EQ(temperatur::Nullpunkt, 0x8893333333333333p-55L);
+}
+
+TEST(Umrechnen, absoluterNullpunktGibtGenauNullKelvin) {
+    const temperatur::Werte ausC = temperatur::umrechnen(Skala::Celsius, -273.15L);
+    const temperatur::Werte ausF = temperatur::umrechnen(Skala::Fahrenheit, -459.67L);
+    EXPECT_EQ(ausC.K, 0.0L);
+    EXPECT_EQ(ausF.K, 0.0L);
+    EXPECT_FALSE(std::signbit(ausF.K));
+}
+
+TEST(Umrechnen, multipliziertMitFuenftelUndNeuntelStattZuTeilen) {
+    // For these values multiplying by the rounded fraction and dividing part in the last bit.
+    const temperatur::Werte ausC = temperatur::umrechnen(Skala::Celsius, 4.53L);
+    EXPECT_EQ(ausC.F, 4.53L * 9.0L * 0xcccccccccccccccdp-66L + 32.0L);
+    EXPECT_NE(ausC.F, 4.53L * 9.0L / 5.0L + 32.0L);
+    const temperatur::Werte ausF = temperatur::umrechnen(Skala::Fahrenheit, 0.11L);
+    EXPECT_EQ(ausF.C, (0.11L - 32.0L) * 5.0L * 0xe38e38e38e38e38ep-67L);
+    EXPECT_NE(ausF.C, (0.11L - 32.0L) * 5.0L / 9.0L);
+}
+
+struct UmrechenFall {
+    const char* name;
+    Skala skala;
+    long double wert;
+    const char* k;
+    const char* c;
+    const char* f;
+};
+
+class Umrechentabelle : public ::testing::TestWithParam<UmrechenFall> {};
+
+TEST_P(Umrechentabelle, gibtDieListentexteAllerDreiSkalen) {
+    const UmrechenFall& fall = GetParam();
+    const temperatur::Satz satz = temperatur::satzAus(temperatur::umrechnen(fall.skala, fall.wert));
+    EXPECT_EQ(satz.K.str(), fall.k);
+    EXPECT_EQ(satz.C.str(), fall.c);
+    EXPECT_EQ(satz.F.str(), fall.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Werte, Umrechentabelle,
+    ::testing::Values(UmrechenFall{"hundertCelsius", Skala::Celsius, 100.0L, "    373,15",
+                                   "    100,00", "    212,00"},
+                      UmrechenFall{"nullKelvin", Skala::Kelvin, 0.0L, "      0,00", "   -273,15",
+                                   "   -459,67"},
+                      UmrechenFall{"nullpunktCelsius", Skala::Celsius, -273.15L, "      0,00",
+                                   "   -273,15", "   -459,67"},
+                      UmrechenFall{"nullpunktFahrenheit", Skala::Fahrenheit, -459.67L, "      0,00",
+                                   "   -273,15", "   -459,67"},
+                      UmrechenFall{"unterNullpunkt", Skala::Celsius, -273.16L, "     -0,01",
+                                   "   -273,16", "   -459,69"},
+                      UmrechenFall{"fahrenheitGerundet", Skala::Fahrenheit, 32.01L, "    273,16",
+                                   "      0,01", "     32,01"},
+                      UmrechenFall{"zurueckAusCelsius", Skala::Celsius, 0.01L, "    273,16",
+                                   "      0,01", "     32,02"},
+                      UmrechenFall{"fahrenheitZuBreit", Skala::Celsius, 6000000.0L, "6000273,15",
+                                   "6000000,00", "10800032,00"}),
+    [](const auto& info) { return info.param.name; });
+
+struct EingabeFall {
+    const char* name;
+    Skala skala;
+    const char* text;
+    Eingabeart art;
+    long double wert;
+};
+
+class Eingabetabelle : public ::testing::TestWithParam<EingabeFall> {};
+
+TEST_P(Eingabetabelle, pruefungUndWert) {
+    const EingabeFall& fall = GetParam();
+    const temperatur::Eingabe e = temperatur::liesEingabe(fall.skala, fall.text);
+    EXPECT_EQ(e.art, fall.art);
+    EXPECT_EQ(e.wert, fall.wert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, Eingabetabelle,
+    ::testing::Values(
+        EingabeFall{"ganzeZahl", Skala::Celsius, "100", Eingabeart::Angenommen, 100.0L},
+        EingabeFall{"eigenerListentext", Skala::Kelvin, "    273,15", Eingabeart::Angenommen,
+                    273.15L},
+        EingabeFall{"punktAlsKomma", Skala::Fahrenheit, "-459.67", Eingabeart::Angenommen,
+                    -459.67L},
+        EingabeFall{"siebenVorkommastellen", Skala::Celsius, "1234567,12", Eingabeart::Angenommen,
+                    1234567.12L},
+        EingabeFall{"negativesCelsius", Skala::Celsius, "-1", Eingabeart::Angenommen, -1.0L},
+        EingabeFall{"minusNullKelvin", Skala::Kelvin, "-0", Eingabeart::Angenommen, 0.0L},
+        EingabeFall{"leer", Skala::Celsius, "", Eingabeart::KeineZahl, 0.0L},
+        EingabeFall{"nurBlanks", Skala::Celsius, "   ", Eingabeart::KeineZahl, 0.0L},
+        EingabeFall{"buchstaben", Skala::Kelvin, "abc", Eingabeart::KeineZahl, 0.0L},
+        EingabeFall{"blankAmEnde", Skala::Celsius, "100 ", Eingabeart::KeineZahl, 0.0L},
+        EingabeFall{"zweiKommas", Skala::Celsius, "1,5,5", Eingabeart::KeineZahl, 0.0L},
+        EingabeFall{"nurMinus", Skala::Fahrenheit, "-", Eingabeart::KeineZahl, 0.0L},
+        EingabeFall{"negativesKelvin", Skala::Kelvin, "-1", Eingabeart::NegativesKelvin, -1.0L},
+        EingabeFall{"dreiNachkommastellen", Skala::Kelvin, "-1,234",
+                    Eingabeart::ZuVieleNachkommastellen, -1.234L},
+        EingabeFall{"achtVorkommastellen", Skala::Celsius, "12345678",
+                    Eingabeart::ZuVieleVorkommastellen, 12345678.0L},
+        EingabeFall{"kommaOhneZiffernZaehltMit", Skala::Celsius, "1234567,",
+                    Eingabeart::ZuVieleVorkommastellen, 1234567.0L},
+        EingabeFall{"vorkommaVorNachkomma", Skala::Celsius, "12345678,123",
+                    Eingabeart::ZuVieleVorkommastellen, 12345678.123L},
+        EingabeFall{"vorkommaVorNegativ", Skala::Kelvin, "-12345678",
+                    Eingabeart::ZuVieleVorkommastellen, -12345678.0L}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Eingabe, nurDieErsten128ZeichenZaehlen) {
+    // 128 blanks hide the digit behind them; 127 do not.
+    const std::string verdeckt = std::string(128, ' ') + "5";
+    const std::string sichtbar = std::string(127, ' ') + "5";
+    EXPECT_EQ(temperatur::liesEingabe(Skala::Celsius, verdeckt).art, Eingabeart::KeineZahl);
+    const temperatur::Eingabe e = temperatur::liesEingabe(Skala::Celsius, sichtbar);
+    EXPECT_EQ(e.art, Eingabeart::Angenommen);
+    EXPECT_EQ(e.wert, 5.0L);
+}
+
+TEST(Eingabe, minusNullGibtDenSatzVonNull) {
+    // Otherwise "-0" in a field would list "-0,00" beside "0,00".
+    for (const Skala skala : {Skala::Kelvin, Skala::Celsius, Skala::Fahrenheit}) {
+        const temperatur::Eingabe e = temperatur::liesEingabe(skala, "-0,00");
+        EXPECT_EQ(e.art, Eingabeart::Angenommen);
+        const temperatur::Satz satz = temperatur::satzAus(temperatur::umrechnen(skala, e.wert));
+        EXPECT_EQ(satz.K.str().find('-'), std::string::npos);
+        EXPECT_EQ(satz.C.str().find("-0,00"), std::string::npos);
+    }
+}
+
+TEST(Meldungen, eingabefehlerWortFuerWort) {
+    EXPECT_EQ(temperatur::meldung(Eingabeart::Angenommen), "");
+    EXPECT_EQ(temperatur::meldung(Eingabeart::KeineZahl),
+              "Die eingegebene Zeichenkette stellt keine Zahl dar.");
+    EXPECT_EQ(temperatur::meldung(Eingabeart::ZuVieleVorkommastellen),
+              "Bitte geben Sie maximal nur 7 Vorkommastellen ein.");
+    EXPECT_EQ(temperatur::meldung(Eingabeart::ZuVieleNachkommastellen),
+              "Die Zahl darf maximal nur 2 Nachkommastellen haben.");
+    EXPECT_EQ(temperatur::meldung(Eingabeart::NegativesKelvin),
+              "Es dürfen nur positive Zahlen eingegeben werden.");
+}
+
+TEST(Einfuegen, nullpunktUndBreite) {
+    const auto pruefe = [](Skala s, long double wert) {
+        const temperatur::Werte w = temperatur::umrechnen(s, wert);
+        return temperatur::pruefeSatz(w, temperatur::satzAus(w));
+    };
+    const temperatur::Einfuegepruefung gut = pruefe(Skala::Celsius, -273.15L);
+    const temperatur::Einfuegepruefung kalt = pruefe(Skala::Celsius, -273.16L);
+    const temperatur::Einfuegepruefung breit = pruefe(Skala::Celsius, 6000000.0L);
+    const temperatur::Einfuegepruefung beides = pruefe(Skala::Celsius, -9999999.99L);
+
+    EXPECT_FALSE(gut.abgelehnt());
+    EXPECT_EQ(temperatur::meldung(gut), "");
+    EXPECT_TRUE(kalt.unterNullpunkt);
+    EXPECT_FALSE(kalt.zuBreit);
+    EXPECT_EQ(temperatur::meldung(kalt), "Es existiert keine Temperaturen unter\n\r"
+                                         "dem absoluten Nullpunkt ! \n\r"
+                                         "Und der liegt bei\n\r"
+                                         "0°K = -273.15°C");
+    EXPECT_TRUE(breit.zuBreit);
+    EXPECT_FALSE(breit.unterNullpunkt);
+    const std::string breitText = "Die Zahlen können nicht in die unteren Listen eingefügt "
+                                  "werden, da eine Zahl mehr als 10 Stellen hat.";
+    EXPECT_EQ(temperatur::meldung(breit), breitText);
+    EXPECT_TRUE(beides.unterNullpunkt && beides.zuBreit);
+    EXPECT_EQ(temperatur::meldung(beides), breitText);
+}
+
+TEST(Einfuegen, breiteZaehltZeichenNichtBytes) {
+    temperatur::Satz satz{"   273°150", "      0,00", "     32,00"}; // ° is two bytes
+    EXPECT_FALSE(temperatur::pruefeSatz({273.15L, 0.0L, 32.0L}, satz).zuBreit);
+    satz.C = "      0,000";
+    EXPECT_TRUE(temperatur::pruefeSatz({273.15L, 0.0L, 32.0L}, satz).zuBreit);
+}
+
+TEST(Texte, grundtextUndNormlistentitel) {
+    EXPECT_EQ(temperatur::grundtext(true),
+              "\n\rDie Fahrenheit-Angabe ist auf 2 Nachkommastellen gerundet.");
+    EXPECT_EQ(temperatur::grundtext(false), "");
+    const char* erwartet[] = {"Kelvin-&Normliste erstellen", "Celsius-&Normliste erstellen",
+                              "Fahrenheit-&Normliste erstellen"};
+    for (std::int32_t f = 1; f <= 6; ++f)
+        EXPECT_EQ(temperatur::normlistenTitel(f), erwartet[(f - 1) % 3]) << "Fokus5 " << f;
+}
+
+struct LayoutFall {
+    const char* name;
+    std::uint8_t typ;
+    std::array<bool, 3> sichtbar;
+    std::array<int, 3> feldOben; // of the visible scales
+    std::array<int, 3> spalte;
+    bool fahrenheitAn;
+    std::int32_t fokus5;
+};
+
+class Layouttabelle : public ::testing::TestWithParam<LayoutFall> {};
+
+TEST_P(Layouttabelle, zeilenSpaltenUndFokus) {
+    const LayoutFall& fall = GetParam();
+    const temperatur::Blattlayout l = temperatur::layoutFuer(fall.typ);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l.skalen[i].sichtbar, fall.sichtbar[i]);
+        if (fall.sichtbar[i]) {
+            EXPECT_EQ(l.skalen[i].feldOben, fall.feldOben[i]);
+            EXPECT_EQ(l.skalen[i].spalteLinks, fall.spalte[i]);
+        }
+    }
+    EXPECT_EQ(l.fahrenheitAn, fall.fahrenheitAn);
+    EXPECT_EQ(l.fokus5, fall.fokus5);
+    EXPECT_TRUE(l.skalen[static_cast<std::size_t>(temperatur::fokus::skala(l.fokus5))].sichtbar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typen, Layouttabelle,
+    ::testing::Values(
+        LayoutFall{"alleDrei", 41, {true, true, true}, {16, 40, 64}, {8, 112, 216}, true, 2},
+        LayoutFall{"kelvinCelsius", 42, {true, true, false}, {16, 40, 0}, {60, 164, 0}, false, 2},
+        LayoutFall{"kelvinFahrenheit", 43, {true, false, true}, {16, 0, 40}, {60, 0, 164}, true, 1},
+        LayoutFall{
+            "celsiusFahrenheit", 44, {false, true, true}, {0, 16, 40}, {0, 60, 164}, true, 2},
+        LayoutFall{"unbekannterCode", 0, {true, true, true}, {16, 40, 64}, {8, 112, 216}, true, 2}),
+    [](const auto& info) { return info.param.name; });
+
+struct NormFall {
+    const char* name;
+    Skala skala;
+    int zeilen;
+    temperatur::Satz erster;
+    temperatur::Satz letzter;
+};
+
+class Normtabelle : public ::testing::TestWithParam<NormFall> {};
+
+TEST_P(Normtabelle, bereichUndReihenfolge) {
+    const NormFall& fall = GetParam();
+    const int n = temperatur::normSchritte(fall.skala);
+    ASSERT_EQ(n + 1, fall.zeilen);
+    EXPECT_EQ(temperatur::satzAus(temperatur::normSatz(fall.skala, 0)), fall.erster);
+    EXPECT_EQ(temperatur::satzAus(temperatur::normSatz(fall.skala, n)), fall.letzter);
+    // Every record fits the lists, and the Kelvin texts rise strictly, so the records stand
+    // in the order they are made.
+    std::string vorher;
+    for (int i = 0; i <= n; ++i) {
+        const temperatur::Werte w = temperatur::normSatz(fall.skala, i);
+        const temperatur::Satz s = temperatur::satzAus(w);
+        EXPECT_FALSE(temperatur::pruefeSatz(w, s).abgelehnt()) << i;
+        EXPECT_LT(vorher, s.K.str()) << i;
+        vorher = s.K.str();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skalen, Normtabelle,
+                         ::testing::Values(NormFall{"kelvin",
+                                                    Skala::Kelvin,
+                                                    501,
+                                                    {"      0,00", "   -273,15", "   -459,67"},
+                                                    {"    500,00", "    226,85", "    440,33"}},
+                                           NormFall{"celsius",
+                                                    Skala::Celsius,
+                                                    161,
+                                                    {"    253,15", "    -20,00", "     -4,00"},
+                                                    {"    333,15", "     60,00", "    140,00"}},
+                                           NormFall{"fahrenheit",
+                                                    Skala::Fahrenheit,
+                                                    321,
+                                                    {"    249,82", "    -23,33", "    -10,00"},
+                                                    {"    338,71", "     65,56", "    150,00"}}),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "gui/app/form1.h"
+#include "gui/app/programm.h"
+#include "gui/print/form4.h"
+#include "gui/rate/form3.h"
+#include "gui/sheet/form2.h"
+#include "gui/temperature/form5.h"
+#include "support/fenstertest.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QImage>
+#include <QListWidget>
+#include <QStyleFactory>
+#include <QTest>
+
+namespace {
+
+// A dark desktop: light text on dark faces, list boxes in a colour of their own.
+QPalette dunklePalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(45, 45, 45));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(10, 20, 90));
+    p.setColor(QPalette::AlternateBase, QColor(10, 20, 90));
+    p.setColor(QPalette::Text, QColor(240, 240, 120));
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Highlight, QColor(200, 30, 30));
+    p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    p.setColor(QPalette::ToolTipBase, QColor(60, 60, 60));
+    p.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    return p;
+}
+
+class Dunkel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(dunklePalette());
+    }
+
+    std::vector<Formular*> fenster() {
+        return {&programm.form1(), &programm.form2(), &programm.form3(), &programm.form4(),
+                &programm.form5()};
+    }
+
+    Programm programm;
+};
+
+TEST_F(Dunkel, jedesFensterTraegtDasProgrammsymbol) {
+    for (Formular* f : fenster()) {
+        const QIcon symbol = f->windowIcon();
+        ASSERT_FALSE(symbol.isNull()) << f->objectName().toStdString();
+        const QImage bild = symbol.pixmap(QSize(64, 64)).toImage();
+        ASSERT_FALSE(bild.isNull()) << f->objectName().toStdString();
+        // The blue frame and the red lower arrow of the program's picture.
+        EXPECT_EQ(bild.pixelColor(bild.width() / 2, bild.height() * 4 / 64).name(), "#2b5797")
+            << f->objectName().toStdString();
+        EXPECT_EQ(bild.pixelColor(bild.width() * 30 / 64, bild.height() * 43 / 64).name(),
+                  "#c0392b")
+            << f->objectName().toStdString();
+    }
+}
+
+// How many of the glyph's drawn pixels stand out from the button face.
+double sichtbarerAnteil(const QAbstractButton* knopf) {
+    const QColor flaeche = knopf->palette().color(QPalette::Button);
+    const QImage glyphe = knopf->icon().pixmap(knopf->iconSize()).toImage();
+    int gezeichnet = 0;
+    int sichtbar = 0;
+    for (int y = 0; y < glyphe.height(); ++y)
+        for (int x = 0; x < glyphe.width(); ++x) {
+            const QColor c = glyphe.pixelColor(x, y);
+            if (c.alpha() < 128)
+                continue;
+            ++gezeichnet;
+            if (std::abs(c.lightness() - flaeche.lightness()) >= 60)
+                ++sichtbar;
+        }
+    return gezeichnet ? double(sichtbar) / gezeichnet : 0.0;
+}
+
+TEST_F(Dunkel, glyphenDerKnoepfeBleibenSichtbar) {
+    int geprueft = 0;
+    for (Formular* f : fenster())
+        for (const QAbstractButton* k : f->findChildren<QAbstractButton*>()) {
+            if (k->icon().isNull())
+                continue;
+            ++geprueft;
+            EXPECT_GE(sichtbarerAnteil(k), 0.5)
+                << f->objectName().toStdString() << " " << k->objectName().toStdString();
+        }
+    EXPECT_GE(geprueft, 15);
+}
+
+// The panel over the lists looks the same whatever lines the lists show beneath it.
+void pruefeDeckend(QWidget* fenster, const QGroupBox* tafel, const char* listenname) {
+    ASSERT_TRUE(tafel->isVisible());
+    QListWidget* liste = fenster->findChild<QListWidget*>(QString::fromLatin1(listenname));
+    const QImage tafelVorher = fenster->grab(tafel->geometry()).toImage();
+    const QImage listeVorher = fenster->grab(liste->geometry()).toImage();
+    for (QListWidget* l : fenster->findChildren<QListWidget*>())
+        l->scrollToItem(l->item(l->count() / 2), QAbstractItemView::PositionAtTop);
+    fenstertest::verarbeite();
+    ASSERT_NE(fenster->grab(liste->geometry()).toImage(), listeVorher) << "the lines moved";
+    EXPECT_EQ(fenster->grab(tafel->geometry()).toImage(), tafelVorher);
+}
+
+TEST_F(Dunkel, loeschtafelDesUmrechenblattsDecktDieListenAb) {
+    TForm2& form2 = programm.form2();
+    programm.sitzung.Typ = 11;
+    form2.oeffneModal();
+    fenstertest::verarbeite();
+    QTest::mouseClick(form2.findChild<QAbstractButton*>("Button4"), Qt::LeftButton);
+    QTest::mouseClick(form2.findChild<QAbstractButton*>("Button5"), Qt::LeftButton);
+    fenstertest::verarbeite();
+    pruefeDeckend(&form2, form2.findChild<QGroupBox*>("GroupBox1"), "ListBox1");
+    form2.close();
+}
+
+TEST_F(Dunkel, loeschtafelDesTemperaturblattsDecktDieListenAb) {
+    TForm5& form5 = programm.form5();
+    programm.sitzung.Typ = 41;
+    form5.oeffneModal();
+    fenstertest::verarbeite();
+    QTest::mouseClick(form5.findChild<QAbstractButton*>("Button5"), Qt::LeftButton);
+    QTest::mouseClick(form5.findChild<QAbstractButton*>("Button4"), Qt::LeftButton);
+    fenstertest::verarbeite();
+    pruefeDeckend(&form5, form5.findChild<QGroupBox*>("GroupBox1"), "ListBox2");
+    form5.close();
+}
+
+} // namespace

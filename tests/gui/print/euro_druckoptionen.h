@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/common/signal.h"
+#include "core/common/zahlformat.h"
+#include "core/sitzung/sitzung.h"
+#include "gui/print/form4.h"
+#include "gui/ui/listbox.h"
+#include "support/druckbeispiel.h"
+#include "support/fenstertest.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// The print options over the euro sheet's two lists, filled with the records 1 to `saetze`.
+class EuroDruckoptionen : public ::testing::Test {
+protected:
+    explicit EuroDruckoptionen(int saetze = 130) : m_saetze(saetze) {}
+
+    void SetUp() override {
+        sitzung.Typ = 11;
+        sitzung.Datenblatt = druckbeispiel::euroBlatt();
+        sitzung.Nachkomma = 2;
+        sitzung.Fokus2 = fokus2::Edit1;
+        fuelle(m_saetze);
+        form4 = std::make_unique<TForm4>(sitzung);
+        form4->setzeListen(&liste1, &liste2);
+    }
+    void TearDown() override { form4->close(); }
+
+    void fuelle(int n) {
+        for (int i = 1; i <= n; ++i) {
+            liste1.hinzufuegen(QString::fromStdString(zahlformat::fest(i, 17, 2)));
+            liste2.hinzufuegen(QString::fromStdString(zahlformat::fest(i * 1.95583L, 17, 2)));
+        }
+    }
+    void oeffne() {
+        form4->oeffneModal();
+        fenstertest::verarbeite();
+    }
+
+    Sitzung sitzung;
+    ListBox liste1{nullptr, true};
+    ListBox liste2{nullptr, true};
+    std::unique_ptr<TForm4> form4;
+    ton::Aufnahme toene;
+
+private:
+    int m_saetze;
+};
