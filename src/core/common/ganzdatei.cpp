@@ -109,9 +109,11 @@ void entferne(const std::filesystem::path& p) {
 int oeffneZumSichern(const std::filesystem::path& p) {
     return _wopen(p.c_str(), _O_RDWR | _O_BINARY);
 }
-// Gives the final name without replacing; 0 or the error (negated Windows code).
-int benenne(const std::filesystem::path& von, const std::filesystem::path& nach) {
-    if (MoveFileExW(von.c_str(), nach.c_str(), MOVEFILE_WRITE_THROUGH))
+// Gives the final name; 0 or the error (negated Windows code).
+int benenne(const std::filesystem::path& von, const std::filesystem::path& nach, Vorhanden v) {
+    const DWORD art =
+        MOVEFILE_WRITE_THROUGH | (v == Vorhanden::Ersetzen ? MOVEFILE_REPLACE_EXISTING : DWORD{0});
+    if (MoveFileExW(von.c_str(), nach.c_str(), art))
         return 0;
     const DWORD code = GetLastError();
     if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS)
@@ -157,7 +159,10 @@ void entferne(const std::filesystem::path& p) {
 int oeffneZumSichern(const std::filesystem::path& p) {
     return ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
 }
-int benenne(const std::filesystem::path& von, const std::filesystem::path& nach) {
+int benenne(const std::filesystem::path& von, const std::filesystem::path& nach, Vorhanden v) {
+    // rename() replaces a link itself and never follows it; it refuses to replace a folder.
+    if (v == Vorhanden::Ersetzen)
+        return ::rename(von.c_str(), nach.c_str()) == 0 ? 0 : errno;
 #ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
@@ -186,7 +191,8 @@ void sichereOrdner(const std::filesystem::path& ordner) {
 #endif
 
 // Flushes the file to the disk and gives it the final name.
-Ergebnis festschreiben(const std::filesystem::path& temp, const std::filesystem::path& ziel) {
+Ergebnis festschreiben(const std::filesystem::path& temp, const std::filesystem::path& ziel,
+                       Vorhanden vorhanden) {
     const int fd = oeffneZumSichern(temp);
     if (fd < 0) {
         const int f = errno;
@@ -199,10 +205,11 @@ Ergebnis festschreiben(const std::filesystem::path& temp, const std::filesystem:
         entferne(temp);
         return fehlschlag(NichtGeschrieben, ziel, f);
     }
-    const int r = benenne(temp, ziel);
+    const int r = benenne(temp, ziel, vorhanden);
     if (r != 0) {
         entferne(temp);
-        return fehlschlag(r == EEXIST ? GibtEsSchon : NichtGespeichert, ziel, r);
+        const bool belegt = r == EEXIST && vorhanden == Vorhanden::Behalten;
+        return fehlschlag(belegt ? GibtEsSchon : NichtGespeichert, ziel, r);
     }
     sichereOrdner(ordnerVon(ziel));
     return gelungen();
@@ -216,8 +223,8 @@ std::string ordnerText(const std::filesystem::path& ziel) {
     return utf8(fehler ? ordnerVon(ziel) : o.lexically_normal());
 }
 
-Ergebnis schreibe(const std::filesystem::path& ziel, std::string_view inhalt) {
-    Entwurf e(ziel);
+Ergebnis schreibe(const std::filesystem::path& ziel, std::string_view inhalt, Vorhanden vorhanden) {
+    Entwurf e(ziel, vorhanden);
     if (!e.angelegt())
         return e.anlage();
         // Reopen the file we created: it is ours, made exclusively a moment ago.
@@ -235,7 +242,8 @@ Ergebnis schreibe(const std::filesystem::path& ziel, std::string_view inhalt) {
     return e.uebernimm();
 }
 
-Entwurf::Entwurf(std::filesystem::path ziel) : m_ziel(std::move(ziel)) {
+Entwurf::Entwurf(std::filesystem::path ziel, Vorhanden vorhanden)
+    : m_ziel(std::move(ziel)), m_vorhanden(vorhanden) {
     int fehler = 0;
     for (int versuch = 0; versuch < 100; ++versuch) {
         const std::filesystem::path p = tempName(m_ziel);
@@ -274,7 +282,7 @@ Ergebnis Entwurf::uebernimm(const Pruefung& vollstaendig) {
         entferne(m_pfad);
         return fehlschlag(NichtGeschrieben, m_ziel, f);
     }
-    return festschreiben(m_pfad, m_ziel);
+    return festschreiben(m_pfad, m_ziel, m_vorhanden);
 }
 
 } // namespace ganzdatei

@@ -9,7 +9,9 @@
 // - the bytes go to a new temporary file in the target's own folder (created exclusively,
 //   never through a link), are flushed to the disk, and only then get the final name;
 // - the final name is given without replacing: an existing file, folder or symbolic link of
-//   that name (even one pointing nowhere) is never overwritten or followed;
+//   that name (even one pointing nowhere) is never overwritten or followed; only when the
+//   user confirmed the name in a file dialog (Vorhanden::Ersetzen) does the complete new file
+//   take the old one's place, in one step, so the old file stays whole until then;
 // - on any failure the temporary file is removed, the target is untouched, and the result
 //   says what failed, the system's reason and the folder.
 namespace ganzdatei {
@@ -21,8 +23,16 @@ struct Ergebnis {
     explicit operator bool() const { return ok; }
 };
 
+// What happens to a file that already bears the target's name.
+enum class Vorhanden {
+    Behalten, // it stays; the new file is refused ("… gibt es schon …")
+    Ersetzen, // only for a name the user confirmed: the new file replaces it in one rename;
+              // a symbolic link is replaced itself, never followed; a folder is never replaced
+};
+
 // (a) Writes `inhalt` as the new file `ziel`.
-Ergebnis schreibe(const std::filesystem::path& ziel, std::string_view inhalt);
+Ergebnis schreibe(const std::filesystem::path& ziel, std::string_view inhalt,
+                  Vorhanden vorhanden = Vorhanden::Behalten);
 
 // Tells whether a filled temporary file is complete (e.g. a PDF that ends with %%EOF).
 using Pruefung = std::function<bool(const std::filesystem::path& datei)>;
@@ -36,7 +46,7 @@ using Pruefung = std::function<bool(const std::filesystem::path& datei)>;
 //     ganzdatei::Ergebnis r = e.uebernimm(istGanzesPdf);
 class Entwurf {
 public:
-    explicit Entwurf(std::filesystem::path ziel);
+    explicit Entwurf(std::filesystem::path ziel, Vorhanden vorhanden = Vorhanden::Behalten);
     ~Entwurf();
     Entwurf(const Entwurf&) = delete;
     Entwurf& operator=(const Entwurf&) = delete;
@@ -49,7 +59,7 @@ public:
     const std::filesystem::path& ziel() const { return m_ziel; }
 
     // Checks the file (when `vollstaendig` is given), flushes it and renames it to the
-    // target without replacing. May be called once.
+    // target (replacing only as the constructor allowed). May be called once.
     Ergebnis uebernimm(const Pruefung& vollstaendig = {});
     // Removes the temporary file now.
     void verwirf();
@@ -58,6 +68,7 @@ private:
     std::filesystem::path m_ziel;
     std::filesystem::path m_pfad;
     Ergebnis m_anlage;
+    Vorhanden m_vorhanden;
     bool m_offen = false;
 };
 
