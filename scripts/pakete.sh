@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that a job needs: sh scripts/pakete.sh GROUP...
 #   start    building and running the program
-#   test     the tests (besides start): GoogleTest, GoogleMock, the PDF tools
+#   test     the tests (besides start): GoogleTest, GoogleMock, the PDF tools, and two
+#            spreadsheet readers no one here wrote (openpyxl, Gnumeric's ssconvert)
 #   bench    the benchmarks (besides start)
 #   paket    building the Debian package (besides start)
 #   fuzz     the libFuzzer build (besides start)
@@ -15,8 +16,9 @@ for gruppe in "$@"; do
     case "$gruppe" in
     start)
         PAKETE="$PAKETE build-essential cmake pkgconf qt6-base-dev libcanberra-dev
-            qt6-translations-l10n libqt6svg6 fontconfig fonts-dejavu-core fonts-liberation" ;;
-    test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils" ;;
+            qt6-translations-l10n libqt6svg6 fontconfig fonts-dejavu-core fonts-liberation
+            libxlsxwriter-dev" ;;
+    test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils python3-openpyxl gnumeric" ;;
     bench) PAKETE="$PAKETE libbenchmark-dev" ;;
     # CPack's Debian generator runs dpkg-shlibdeps and file.
     paket) PAKETE="$PAKETE dpkg-dev file" ;;

@@ -84,7 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"eigeneZeichen", Tabelle{{"a;b", "\"x\""}, {{"   1,5", "  2,25"}}}, "1,5\t2,25",
              "a;b\t\"x\"\n1,5\t2,25\n", "\"a;b\";\"\"\"x\"\"\"\r\n1,5;2,25\r\n"},
         Fall{"tabImZeichen", Tabelle{{"a\tb", "c"}, {{"1", "2"}}}, "1\t2", "a b\tc\n1\t2\n",
-             "a\tb;c\r\n1;2\r\n"}),
+             "a\tb;c\r\n1;2\r\n"},
+        // Symbols a spreadsheet would run as formulas are written as text; negative values
+        // stay numbers.
+        Fall{"formelnAlsText",
+             Tabelle{{"=2+3", "+A1", "@SUM(1)", "-x", "\tz", "=a;b"},
+                     {{"-5,25", "-0,5", "-12", "-", "-1,2,3", "+"}}},
+             "-5,25\t-0,5\t-12\t-\t-1,2,3\t+",
+             "=2+3\t+A1\t@SUM(1)\t-x\t z\t=a;b\n-5,25\t-0,5\t-12\t-\t-1,2,3\t+\n",
+             "'=2+3;'+A1;'@SUM(1);'-x;'\tz;\"'=a;b\"\r\n-5,25;-0,5;-12;'-;'-1,2,3;'+\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What is copied reads back through the program's own number reader as the list's values.
