@@ -237,9 +237,10 @@ TEST_F(Druckziel, eineDateiwahlGiltNurFuerIhrenAuftrag) {
     EXPECT_EQ(lies(datei), einmal);
     for (std::size_t i = meldungenVorher; i < antworten.aufrufe().size(); ++i)
         EXPECT_FALSE(antworten.aufrufe()[i].text.contains(QStringLiteral("gibt es schon")));
-    if (ohneDrucker)
+    if (ohneDrucker) {
         EXPECT_TRUE(dateienIn(dokumente.pfad())
                         .contains(QStringLiteral("Wandlex '€uro => Deutsche Mark'.pdf")));
+    }
 }
 
 // The preview is titled after the sheet it shows, whatever was printed before.
