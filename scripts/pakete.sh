@@ -6,7 +6,7 @@
 #   bench    the benchmarks (besides start)
 #   paket    building the Debian package (besides start)
 #   fuzz     the libFuzzer build (besides start)
-#   windows  the Windows cross build of the core and Wine to run its tests
+#   windows  the Windows cross build (Qt for MinGW, the program, its tests) and Wine to run it
 # WANDLEX_EXTRA_PAKETE adds further packages. Installs nothing when everything is there;
 # installs as root or through sudo; otherwise names what is missing and the line to run as
 # root, and fails.
@@ -23,7 +23,9 @@ for gruppe in "$@"; do
     # CPack's Debian generator runs dpkg-shlibdeps and file.
     paket) PAKETE="$PAKETE dpkg-dev file" ;;
     fuzz) PAKETE="$PAKETE clang libclang-rt-14-dev" ;;
-    windows) PAKETE="$PAKETE cmake make g++-mingw-w64-x86-64-posix wine64 googletest" ;;
+    # The Qt for MinGW is built from Debian's qt6-base sources with Debian's host tools.
+    windows) PAKETE="$PAKETE cmake make ninja-build g++-mingw-w64-x86-64-posix wine64 googletest
+            dpkg-dev xz-utils qt6-base-dev-tools" ;;
     *)
         echo "pakete.sh: unknown group \"$gruppe\" (start, test, bench, paket, fuzz, windows)" >&2
         exit 2 ;;
