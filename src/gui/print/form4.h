@@ -73,7 +73,16 @@ private:
     bool meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsch);
     void zeigeInfo(const std::string& text);
     Druckflaeche& drucker();
+    // The printer chosen with "Drucker …", else the one remembered from an earlier run when
+    // its queue still exists, else the system's.
     std::shared_ptr<QPrinter> druckerWahl();
+    // A file chosen in Qt's print dialog holds for one job: afterwards, and whenever the
+    // window opens again, the printer prints where it did before.
+    void vergissDatei();
+    // Shows on "&Drucken" which printer or file it will use.
+    void zeigeZiel();
+    // "<title>.pdf" in the folder of the last PDF, the first free name.
+    QString pdfVorschlag() const;
     int listenZeilen() const;
     void richteFuerBlattEin();
     // The job of the sheet that opened the options, on `d`.
@@ -93,6 +102,7 @@ private:
     std::shared_ptr<Druckflaeche> m_drucker;
     std::shared_ptr<QPrinter> m_wahl;
     bool m_gewaehlt = false; // the user chose the printer: it stays
+    QString m_ersetzbar;     // the file chosen in Qt's print dialog that the user agreed to replace
     std::function<void(const Druckaufnahme&)> m_mitschrift;
     Drucklayout m_layout;
 

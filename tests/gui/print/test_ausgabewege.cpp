@@ -3,12 +3,12 @@
 #include "core/common/zahlformat.h"
 #include "core/print/druckaufnahme.h"
 #include "core/sitzung/sitzung.h"
-#include "dokumentordner.h"
 #include "euro_druckoptionen.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/form4.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
+#include "support/dokumentordner.h"
 #include "support/druckbeispiel.h"
 #include "support/fenstertest.h"
 
@@ -97,11 +97,11 @@ TEST_F(Ausgabewege, knoepfeStehenImFensterUndFolgenAufDrucken) {
     oeffne();
     const QRect innen = form4->rect();
     for (const auto& [name, text] :
-         {std::pair{"ButtonDrucker", "Drucker …"}, std::pair{"ButtonVorschau", "Vorschau"},
-          std::pair{"ButtonPdf", "PDF …"}}) {
+         {std::pair{"ButtonDrucker", "D&rucker …"}, std::pair{"ButtonVorschau", "&Vorschau"},
+          std::pair{"ButtonPdf", "&PDF …"}}) {
         QAbstractButton* k = knopf(name);
         EXPECT_EQ(k->text(), QString::fromUtf8(text)) << name;
-        EXPECT_EQ(k->accessibleName(), QString::fromUtf8(text)) << name;
+        EXPECT_EQ(k->accessibleName(), QString::fromUtf8(text).remove(u'&')) << name;
         EXPECT_TRUE(k->isVisible()) << name;
         EXPECT_TRUE(innen.contains(k->geometry())) << name;
         EXPECT_LE(k->fontMetrics().horizontalAdvance(k->text()) + 8, k->width()) << name;
@@ -109,6 +109,11 @@ TEST_F(Ausgabewege, knoepfeStehenImFensterUndFolgenAufDrucken) {
             EXPECT_FALSE(k->geometry().intersects(kind<QWidget>(form4.get(), anderer)->geometry()))
                 << name << " " << anderer;
     }
+    // Each has an Alt key of its own in the window.
+    const auto tasten = fenstertest::altTasten(form4.get());
+    for (auto it = tasten.begin(); it != tasten.end(); ++it)
+        EXPECT_EQ(tasten.count(it->first), 1u) << it->second.toStdString();
+    EXPECT_EQ(tasten.size(), 5u);
     // The keyboard runs from "&Drucken" through the new buttons, then round to "&Abbruch".
     knopf("Button1")->setFocus(Qt::TabFocusReason);
     for (const char* naechster : {"ButtonDrucker", "ButtonVorschau", "ButtonPdf", "Button2"}) {
@@ -255,8 +260,6 @@ TEST_P(Hindernisse, nichtsWirdUeberschriebenNichtsBleibtLiegenNichtsHeisstGespei
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Hindernisse,
     ::testing::Values(Hindernis{"haengenderLink", false, haengenderLink, nichts,
-                                "„a.pdf“ gibt es schon", EEXIST},
-                      Hindernis{"vorhandeneDatei", false, vorhandeneDatei, nichts,
                                 "„a.pdf“ gibt es schon", EEXIST},
                       Hindernis{"erscheintInzwischen", false, nichts, vorhandeneDatei,
                                 "„a.pdf“ gibt es schon", EEXIST},

@@ -1,10 +1,10 @@
 #include "core/common/signal.h"
-#include "dokumentordner.h"
 #include "gui/app/programm.h"
 #include "gui/print/form4.h"
 #include "gui/sheet/form2.h"
 #include "gui/ui/meldung.h"
 #include "gui/ui/radio.h"
+#include "support/dokumentordner.h"
 #include "support/fenstertest.h"
 
 #include <QFileInfo>
