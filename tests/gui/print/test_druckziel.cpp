@@ -10,6 +10,7 @@
 #include "support/dokumentordner.h"
 #include "support/fenstertest.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -104,6 +105,7 @@ protected:
     Dokumentordner dokumente;
     QTemporaryDir tmp;
     int fragen = 0;
+    QString vorschlag;
 };
 
 // The file dialog of "PDF …" asks before it takes an existing file: "Nein" leaves the dialog
@@ -266,6 +268,56 @@ TEST_F(Druckziel, vorschauTraegtDenTitelIhresBlatts) {
     });
     EXPECT_TRUE(titel.endsWith(QStringLiteral("Wandlex 'Kelvin <-> Celsius'")))
         << titel.toStdString();
+}
+
+// Printing from the preview into a PDF asks through the program's PDF dialog, in the folder
+// of the last PDF and under the sheet's title; cancelling it writes nothing.
+TEST_F(Druckziel, vorschauDrucktInDieGewaehltePdfDatei) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed: the preview prints there";
+    QAction* drucken = nullptr;
+    const auto druckeAusVorschau = [&](const QString& datei) {
+        fenstertest::wennModal("Vorschau", [&, datei](QWidget* v) {
+            for (QAction* a : v->findChildren<QAction*>())
+                if (a->text() == QLatin1String("Drucken") || a->text() == QLatin1String("Print"))
+                    drucken = a;
+            ASSERT_NE(drucken, nullptr);
+            fenstertest::wennModal("PdfDialog", [&, datei](QWidget* w) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                vorschlag = dialog->selectedFiles().value(0);
+                if (datei.isEmpty()) {
+                    dialog->reject();
+                    return;
+                }
+                dialog->selectFile(datei);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            drucken->trigger();
+            if (v->isVisible())
+                qobject_cast<QDialog*>(v)->reject();
+        });
+        QTest::mouseClick(knopf("ButtonVorschau"), Qt::LeftButton);
+    };
+    oeffne();
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    druckeAusVorschau({});
+    EXPECT_EQ(vorschlag, dokumente.pfad() + QStringLiteral("/Wandlex '€uro => Deutsche Mark'.pdf"));
+    EXPECT_TRUE(antworten.aufrufe().empty());
+    EXPECT_TRUE(form4->isVisible());
+    EXPECT_TRUE(dateienIn(dokumente.pfad()).isEmpty());
+
+    const QString datei = tmp.filePath(QStringLiteral("vorschau.pdf"));
+    druckeAusVorschau(datei);
+    EXPECT_TRUE(istGanzesPdf(lies(datei)));
+    ASSERT_EQ(antworten.aufrufe().size(), 1u);
+    EXPECT_TRUE(antworten.aufrufe()[0].text.startsWith(
+        QStringLiteral("Der Ausdruck wurde als PDF-Datei gespeichert")))
+        << antworten.aufrufe()[0].text.toStdString();
+    EXPECT_FALSE(form4->isVisible());
+    // The next PDF dialog opens in that folder.
+    oeffne();
+    druckeAusVorschau({});
+    EXPECT_EQ(vorschlag, tmp.path() + QStringLiteral("/Wandlex '€uro => Deutsche Mark'.pdf"));
 }
 
 // "&Drucken" says where it goes; a printer remembered from an earlier run that no longer
