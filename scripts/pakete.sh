@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages that a job needs: sh scripts/pakete.sh GROUP...
 #   start    building and running the program
-#   test     the tests (besides start): GoogleTest, GoogleMock, the PDF tools
+#   test     the tests (besides start): GoogleTest, GoogleMock, the PDF tools, CUPS with its
+#            PDF printer for a real print queue
 #   bench    the benchmarks (besides start)
-#   paket    building the Debian package (besides start)
+#   paket    building the Debian package (besides start) and checking it (--pruefen)
 #   fuzz     the libFuzzer build (besides start)
 #   windows  the Windows cross build of the core and Wine to run its tests
 # WANDLEX_EXTRA_PAKETE adds further packages. Installs nothing when everything is there;
@@ -16,10 +17,12 @@ for gruppe in "$@"; do
     start)
         PAKETE="$PAKETE build-essential cmake pkgconf qt6-base-dev libcanberra-dev
             qt6-translations-l10n libqt6svg6 fontconfig fonts-dejavu-core fonts-liberation" ;;
-    test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils" ;;
+    test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils
+            cups printer-driver-cups-pdf" ;;
     bench) PAKETE="$PAKETE libbenchmark-dev" ;;
-    # CPack's Debian generator runs dpkg-shlibdeps and file.
-    paket) PAKETE="$PAKETE dpkg-dev file" ;;
+    # CPack's Debian generator runs dpkg-shlibdeps and file; --pruefen checks with lintian,
+    # appstreamcli, desktop-file-validate and man, and tries the package in a debootstrap root.
+    paket) PAKETE="$PAKETE dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap" ;;
     fuzz) PAKETE="$PAKETE clang libclang-rt-14-dev" ;;
     windows) PAKETE="$PAKETE cmake make g++-mingw-w64-x86-64-posix wine64 googletest" ;;
     *)
