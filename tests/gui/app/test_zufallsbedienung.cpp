@@ -19,6 +19,7 @@
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
 #include "gui/ui/radio.h"
+#include "support/dokumentordner.h"
 #include "support/fenstertest.h"
 
 #include <QCollator>
@@ -28,7 +29,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -605,11 +605,7 @@ public:
 
 TEST(Zufallsbedienung, haeltDieInvariantenJedesBlattes) {
     // Printing without a printer writes into the documents folder: keep it in a temporary one.
-    QTemporaryDir zuhause;
-    ASSERT_TRUE(zuhause.isValid());
-    const QByteArray altesZuhause = qgetenv("HOME");
-    qputenv("HOME", zuhause.path().toUtf8());
-    qputenv("XDG_DOCUMENTS_DIR", (zuhause.path() + "/Dokumente").toUtf8());
+    Dokumentordner dokumente;
 
     const int aktionen = umgebung("WANDLEX_ZUFALL_AKTIONEN", 3000);
     const int sekunden = umgebung("WANDLEX_ZUFALL_SEKUNDEN", 60);
@@ -631,7 +627,6 @@ TEST(Zufallsbedienung, haeltDieInvariantenJedesBlattes) {
                     << "seed " << seed << ": " << fenster << " had too few actions";
         }
     }
-    qputenv("HOME", altesZuhause);
 }
 
 } // namespace

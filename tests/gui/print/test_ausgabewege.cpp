@@ -3,12 +3,12 @@
 #include "core/common/zahlformat.h"
 #include "core/print/druckaufnahme.h"
 #include "core/sitzung/sitzung.h"
-#include "dokumentordner.h"
 #include "euro_druckoptionen.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/form4.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
+#include "support/dokumentordner.h"
 #include "support/druckbeispiel.h"
 #include "support/fenstertest.h"
 
@@ -172,7 +172,7 @@ TEST_F(Ausgabewege, pdfSchlaegtDenHeutigenNamenVorUndAbbruchTutNichts) {
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     antworteDateidialog({});
     QTest::mouseClick(knopf("ButtonPdf"), Qt::LeftButton);
-    EXPECT_EQ(vorschlag, dokumente.pfad() + QStringLiteral("/Wandlex '€uro => Deutsche Mark'.pdf"));
+    EXPECT_EQ(vorschlag, dokumente.pfad() + QLatin1Char('/') + euroPdfName());
     EXPECT_TRUE(antworten.aufrufe().empty());
     EXPECT_TRUE(laeufe.empty());
     EXPECT_TRUE(toene.arten().empty());

@@ -97,3 +97,13 @@ private:
     QByteArray m_vorher;
 #endif
 };
+
+// The PDF name that the euro sheet's title "Wandlex '€uro => Deutsche Mark'" gives, with
+// `zusatz` before ".pdf": Windows allows no ">" in a name.
+inline QString euroPdfName(const QString& zusatz = {}) {
+#ifdef _WIN32
+    return QStringLiteral("Wandlex '€uro =_ Deutsche Mark'%1.pdf").arg(zusatz);
+#else
+    return QStringLiteral("Wandlex '€uro => Deutsche Mark'%1.pdf").arg(zusatz);
+#endif
+}
