@@ -26,9 +26,12 @@ for gruppe in "$@"; do
     # appstreamcli, desktop-file-validate and man, and tries the package in a debootstrap root.
     paket) PAKETE="$PAKETE dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap" ;;
     fuzz) PAKETE="$PAKETE clang libclang-rt-14-dev" ;;
-    # The Qt for MinGW is built from Debian's qt6-base sources with Debian's host tools.
+    # The Qt for MinGW is built from Debian's qt6-base sources with Debian's host tools; the
+    # program is started on Xvfb and looked at with xdotool and xwininfo; makensis builds
+    # the installer, which ships Debian's German Qt texts.
     windows) PAKETE="$PAKETE cmake make ninja-build g++-mingw-w64-x86-64-posix wine64 googletest
-            dpkg-dev xz-utils qt6-base-dev-tools" ;;
+            dpkg-dev xz-utils qt6-base-dev-tools qt6-translations-l10n nsis xvfb xdotool
+            x11-utils" ;;
     *)
         echo "pakete.sh: unknown group \"$gruppe\" (start, test, bench, paket, fuzz, windows)" >&2
         exit 2 ;;

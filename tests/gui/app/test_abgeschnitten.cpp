@@ -320,8 +320,13 @@ void PrintTo(const Zustand& zustand, std::ostream* os) {
 class NichtsAbgeschnitten : public ::testing::TestWithParam<Zustand> {
 protected:
     static void SetUpTestSuite() {
-        // The metric twins stand in for the fonts of the designs.
+        // The fonts of the designs, or their metric twins where they are missing.
+#ifdef _WIN32
+        ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("Arial")) ||
+                    QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")));
+#else
         ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")));
+#endif
     }
     meldung::Testantworten antworten{meldung::Antwort::Ok};
     Programm programm;

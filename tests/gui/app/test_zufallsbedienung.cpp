@@ -21,6 +21,7 @@
 #include "gui/ui/meldung.h"
 #include "gui/ui/radio.h"
 #include "gui/ui/texte.h"
+#include "support/dokumentordner.h"
 #include "support/fenstertest.h"
 
 #include <QAction>
@@ -37,7 +38,6 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -753,11 +753,7 @@ public:
 
 TEST(Zufallsbedienung, haeltDieInvariantenJedesBlattes) {
     // Printing without a printer writes into the documents folder: keep it in a temporary one.
-    QTemporaryDir zuhause;
-    ASSERT_TRUE(zuhause.isValid());
-    const QByteArray altesZuhause = qgetenv("HOME");
-    qputenv("HOME", zuhause.path().toUtf8());
-    qputenv("XDG_DOCUMENTS_DIR", (zuhause.path() + "/Dokumente").toUtf8());
+    Dokumentordner dokumente;
 
     const int aktionen = umgebung("WANDLEX_ZUFALL_AKTIONEN", 3000);
     const int sekunden = umgebung("WANDLEX_ZUFALL_SEKUNDEN", 60);
@@ -793,7 +789,6 @@ TEST(Zufallsbedienung, haeltDieInvariantenJedesBlattes) {
             }
         }
     }
-    qputenv("HOME", altesZuhause);
 }
 
 } // namespace

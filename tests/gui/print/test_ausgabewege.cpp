@@ -29,7 +29,10 @@
 #include <memory>
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <knownfolders.h>
+#include <shlobj.h>
+#else
 #include <pwd.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -174,7 +177,7 @@ TEST_F(Ausgabewege, pdfSchlaegtDenHeutigenNamenVorUndAbbruchTutNichts) {
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     antworteDateidialog({});
     QTest::mouseClick(knopf("ButtonPdf"), Qt::LeftButton);
-    EXPECT_EQ(vorschlag, dokumente.pfad() + QStringLiteral("/Wandlex '€uro => Deutsche Mark'.pdf"));
+    EXPECT_EQ(vorschlag, dokumente.pfad() + QLatin1Char('/') + euroPdfName());
     EXPECT_TRUE(antworten.aufrufe().empty());
     EXPECT_TRUE(laeufe.empty());
     EXPECT_TRUE(toene.arten().empty());
@@ -292,6 +295,20 @@ TEST(Dokumentordner, ohneHomeAusDerPasswortdatenbankNieAnDerWurzel) {
         << ordner.toStdString();
     EXPECT_TRUE(pdfablage::darfAnlegen(ordner.toStdString()));
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("/Documents")), wurzelVorher);
+}
+#else
+// The documents folder is the one Windows names for the user, inside the user's profile.
+TEST(Dokumentordner, istDerDesWindowsBenutzers) {
+    PWSTR pfad = nullptr;
+    ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_DONT_VERIFY, nullptr, &pfad), S_OK);
+    const QString windows = QDir::fromNativeSeparators(QString::fromWCharArray(pfad));
+    CoTaskMemFree(pfad);
+    const QString profil = QDir::fromNativeSeparators(qEnvironmentVariable("USERPROFILE"));
+    const QString ordner = QtDrucker::dokumentordner();
+    EXPECT_EQ(ordner, windows);
+    EXPECT_TRUE(!profil.isEmpty() && ordner.startsWith(profil + QLatin1Char('/')))
+        << ordner.toStdString();
+    EXPECT_TRUE(pdfablage::darfAnlegen(ordner.toStdWString()));
 }
 #endif
 

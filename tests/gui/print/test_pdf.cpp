@@ -275,8 +275,7 @@ TEST_F(OhneDrucker, schreibtPdfUndNenntDieDatei) {
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     toene.leeren();
     drucke();
-    const QString erste =
-        dokumente->pfad() + QStringLiteral("/Wandlex '€uro => Deutsche Mark'.pdf");
+    const QString erste = dokumente->pfad() + QLatin1Char('/') + euroPdfName();
     ASSERT_TRUE(QFileInfo::exists(erste));
     ASSERT_EQ(antworten.aufrufe().size(), 1u);
     EXPECT_EQ(antworten.aufrufe()[0].art, meldung::Art::Information);
@@ -292,7 +291,7 @@ TEST_F(OhneDrucker, schreibtPdfUndNenntDieDatei) {
     const auto groesse = QFileInfo(erste).size();
     drucke();
     const QString zweite =
-        dokumente->pfad() + QStringLiteral("/Wandlex '€uro => Deutsche Mark' (2).pdf");
+        dokumente->pfad() + QLatin1Char('/') + euroPdfName(QStringLiteral(" (2)"));
     EXPECT_TRUE(QFileInfo::exists(zweite));
     EXPECT_EQ(QFileInfo(erste).size(), groesse);
     ASSERT_EQ(antworten.aufrufe().size(), 2u);

@@ -49,7 +49,7 @@ TEST(DruckenVomBlatt, ohneDruckerLiegtDieListeAlsPdfImDokumentordner) {
 
     ASSERT_TRUE(gedruckt);
     EXPECT_FALSE(programm.form4().isVisible());
-    const QString datei = dokumente.pfad() + QStringLiteral("/Wandlex '€uro => Deutsche Mark'.pdf");
+    const QString datei = dokumente.pfad() + QLatin1Char('/') + euroPdfName();
     ASSERT_TRUE(QFileInfo::exists(datei));
     ASSERT_EQ(antworten.aufrufe().size(), 1u);
     EXPECT_TRUE(antworten.aufrufe()[0].text.endsWith(datei));

@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -243,7 +245,9 @@ TEST_F(Csv, abbrechenSchreibtNichts) {
     EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+#ifndef _WIN32
 // A disk that fills up while the file is written: no file, not even a part, and a message.
+// (A small disk of its own is a tmpfs, which Windows has not.)
 TEST_F(Csv, volleDiskHinterlaesstNichtsUndWirdGemeldet) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a full disk needs a tmpfs of its own, which only root can mount";
@@ -271,6 +275,7 @@ TEST_F(Csv, volleDiskHinterlaesstNichtsUndWirdGemeldet) {
     EXPECT_TRUE(text.contains(klein)) << text.toStdString();
     EXPECT_TRUE(QDir(klein).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
 }
+#endif
 
 // Each kind of file opens in the folder last used for it, also in the next run (the choice
 // is in the configuration file); a folder that is gone gives way to the documents folder,
