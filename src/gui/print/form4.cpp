@@ -10,6 +10,7 @@
 #include "core/print/druckstart.h"
 #include "core/print/temperaturdruck.h"
 #include "core/sitzung/sitzung.h"
+#include "core/temperature/skalen.h"
 #include "core/temperature/temperatur_texte.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/druckwege.h"
@@ -18,7 +19,6 @@
 #include "gui/ui/bau.h"
 #include "gui/ui/einstellungen.h"
 #include "gui/ui/farben.h"
-#include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
 #include "gui/ui/pfade.h"
 #include "gui/ui/prozentanzeige.h"
@@ -108,11 +108,6 @@ TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
     connect(m_buttonPdf, &QAbstractButton::clicked, this, &TForm4::PdfClick);
 }
 
-void TForm4::setzeListen(const ListBox* liste1, const ListBox* liste2) {
-    m_liste1 = liste1;
-    m_liste2 = liste2;
-}
-
 void TForm4::setzeDruckerquelle(Druckerquelle quelle) {
     m_quelle = std::move(quelle);
     m_drucker.reset();
@@ -177,10 +172,6 @@ Druckflaeche& TForm4::drucker() {
     return *m_drucker;
 }
 
-void TForm4::setzeTemperaturlisten(const std::array<const ListBox*, 3>& listen) {
-    m_temperaturlisten = listen;
-}
-
 int TForm4::zeigeFuerTemperaturen(std::int32_t fokus5) {
     m_temperaturen = true;
     m_fokus5 = fokus5;
@@ -190,9 +181,7 @@ int TForm4::zeigeFuerTemperaturen(std::int32_t fokus5) {
 }
 
 int TForm4::listenZeilen() const {
-    if (m_temperaturen)
-        return m_temperaturlisten[0] ? m_temperaturlisten[0]->anzahl() : 0;
-    return m_liste1 ? m_liste1->anzahl() : 0;
+    return (m_temperaturen ? m_sitzung.Temperatursaetze : m_sitzung.Blattsaetze).anzahl();
 }
 
 // The choices that differ between the sheets: what the norm list is and the sorting.
@@ -209,13 +198,13 @@ void TForm4::richteFuerBlattEin() {
             m_rg2->setzeIndex(1);
         return;
     }
-    m_rg1->eintrag(1)->setText(q(std::string(temperaturdruck::name(normSkala())) +
+    m_rg1->eintrag(1)->setText(q(std::string(temperatur::name(normSkala())) +
                                  std::string(temperatur_texte::NormlisteVon)));
     // The rows ascend in every scale alike: there is nothing to sort by.
-    const std::vector<temperatur::Skala> skalen = temperaturdruck::skalen(m_sitzung.Typ);
+    const std::vector<temperatur::Skala> skalen = temperatur::gezeigteSkalen(m_sitzung.Typ);
     for (int i = 0; i < 2 && i < static_cast<int>(skalen.size()); ++i)
         m_rg2->eintrag(i)->setText(
-            q(t::Nach + std::string(temperaturdruck::name(skalen[static_cast<std::size_t>(i)]))));
+            q(t::Nach + std::string(temperatur::name(skalen[static_cast<std::size_t>(i)]))));
     m_rg2->setzeIndex(0);
     m_rg2->setEnabled(false);
 }
@@ -351,10 +340,8 @@ Druckquelle TForm4::druckquelle() const {
     q.normliste = m_rg1->index() == 1;
     q.nachEinheit1 = m_rg2->index() != 1;
     if (!q.normliste) {
-        for (int i = 0; m_liste1 && i < m_liste1->anzahl(); ++i)
-            q.liste1.push_back(texte::utf8(m_liste1->zeile(i)));
-        for (int i = 0; m_liste2 && i < m_liste2->anzahl(); ++i)
-            q.liste2.push_back(texte::utf8(m_liste2->zeile(i)));
+        q.liste1 = m_sitzung.Blattsaetze.spalte(0);
+        q.liste2 = m_sitzung.Blattsaetze.spalte(1);
     }
     return q;
 }
@@ -403,11 +390,10 @@ bool TForm4::druckeJob(Druckflaeche& d, Drucklayout& layout,
         quelle.Typ = m_sitzung.Typ;
         quelle.normliste = m_rg1->index() == 1;
         quelle.normSkala = normSkala();
-        const auto& l = m_temperaturlisten;
-        if (!quelle.normliste && l[0] && l[1] && l[2]) {
-            for (int i = 0; i < l[0]->anzahl(); ++i)
-                quelle.saetze.push_back({texte::utf8(l[0]->zeile(i)), texte::utf8(l[1]->zeile(i)),
-                                         texte::utf8(l[2]->zeile(i))});
+        const Satzliste& saetze = m_sitzung.Temperatursaetze;
+        for (int i = 0; !quelle.normliste && i < saetze.anzahl(); ++i) {
+            const Satzliste::Satz s = saetze.satz(i);
+            quelle.saetze.push_back({s[0], s[1], s[2]});
         }
         return temperaturdruck::DruckeTemperaturen(d, layout, quelle, fortschritt);
     }

@@ -6,14 +6,12 @@
 #include "core/temperature/temperatur.h"
 #include "gui/ui/formular.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 struct Sitzung;
 class Druckaufnahme;
-class ListBox;
 class QPrinter;
 class QComboBox;
 class QGroupBox;
@@ -23,8 +21,8 @@ class RadioGruppe;
 class RadioKnopf;
 class UpDown;
 
-// "Daten ausdrucken": print options of the two-unit sheet's lists or of the temperature
-// sheet's lists, and the print job.
+// "Daten ausdrucken": print options of the two-unit sheet's records or of the temperature
+// sheet's records, as the session holds them, and the print job.
 class TForm4 : public Formular {
     Q_OBJECT
 public:
@@ -33,10 +31,6 @@ public:
 
     explicit TForm4(Sitzung& sitzung, QWidget* parent = nullptr);
 
-    // The sheet's two result lists, read by position.
-    void setzeListen(const ListBox* liste1, const ListBox* liste2);
-    // The temperature sheet's Kelvin, Celsius and Fahrenheit lists, read by position.
-    void setzeTemperaturlisten(const std::array<const ListBox*, 3>& listen);
     // Opens the options for the temperature lists; the norm list is the one of the scale of
     // the sheet's current input (1..6).
     int zeigeFuerTemperaturen(std::int32_t fokus5);
@@ -93,9 +87,6 @@ private:
     void messe(Druckflaeche& d, Drucklayout& layout);
 
     Sitzung& m_sitzung;
-    const ListBox* m_liste1 = nullptr;
-    const ListBox* m_liste2 = nullptr;
-    std::array<const ListBox*, 3> m_temperaturlisten{};
     bool m_temperaturen = false;
     std::int32_t m_fokus5 = 1;
     Druckerquelle m_quelle;

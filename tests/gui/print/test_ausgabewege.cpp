@@ -226,7 +226,7 @@ TEST_P(Hindernisse, nichtsWirdUeberschriebenNichtsBleibtLiegenNichtsHeisstGespei
     QDir().mkpath(ordner);
     h.vorher(ordner);
     const QStringList vorher = dateienIn(ordner);
-    const QString erstesVorher = liste1.zeile(0);
+    const Satzliste::Satz erstesVorher = saetze.satz(0);
 
     oeffne();
     meldung::Testantworten antworten(meldung::Antwort::Ok);
@@ -243,8 +243,8 @@ TEST_P(Hindernisse, nichtsWirdUeberschriebenNichtsBleibtLiegenNichtsHeisstGespei
         << text.toStdString();
     EXPECT_EQ(toene.arten(), std::vector<std::uint32_t>{ton::Ausrufezeichen});
     EXPECT_TRUE(form4->isVisible());
-    EXPECT_EQ(liste1.anzahl(), 130);
-    EXPECT_EQ(liste1.zeile(0), erstesVorher);
+    EXPECT_EQ(saetze.anzahl(), 130);
+    EXPECT_EQ(saetze.satz(0), erstesVorher);
 
     QStringList jetzt = dateienIn(ordner);
     if (std::string(h.name) == "erscheintInzwischen")
