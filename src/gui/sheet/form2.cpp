@@ -1,5 +1,6 @@
 #include "gui/sheet/form2.h"
 
+#include "core/common/blaetter_texte.h"
 #include "core/common/farbe.h"
 #include "core/sheet/blatt_texte.h"
 #include "core/sheet/katalog.h"
@@ -10,7 +11,9 @@
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
+#include "gui/ui/freigabe.h"
 #include "gui/ui/listbox.h"
+#include "gui/ui/loeschfeld.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
 #include "gui/ui/satzanzeige.h"
@@ -23,6 +26,7 @@
 
 namespace {
 namespace t = blatt_texte;
+namespace b = blaetter_texte;
 using texte::q;
 
 void setzeSchrift(QWidget* w, const char* familie, int pixel) {
@@ -74,51 +78,53 @@ void TForm2::baueFenster() {
     m_anzeige = std::make_unique<Satzanzeige>(m_sitzung.Blattsaetze,
                                               std::vector<ListBox*>{m_listBox1, m_listBox2});
 
-    m_button2 = bau::knopf(this, "Button2", {288, 112, 100, 25}, q(t::Berechnen),
-                           q(t::BerechnenHinweis), QStyle::SP_BrowserReload);
+    m_button2 = bau::knopf(this, "Button2", {288, 112, 100, 25}, q(b::Berechnen),
+                           q(b::BerechnenHinweis), QStyle::SP_BrowserReload);
     m_button6 = bau::knopf(this, "Button6", {288, 184, 100, 25}, q(t::KursAendern),
                            q(t::KursAendernHinweis));
-    m_button3 = bau::knopf(this, "Button3", {288, 264, 100, 25}, q(t::Drucken),
-                           q(t::DruckenHinweis), QStyle::SP_DialogSaveButton);
-    m_button5 = bau::knopf(this, "Button5", {288, 368, 100, 25}, q(t::Loeschen),
-                           q(t::LoeschenHinweis), QStyle::SP_TrashIcon);
+    m_button3 = bau::knopf(this, "Button3", {288, 264, 100, 25}, q(b::Drucken),
+                           q(b::DruckenHinweis), QStyle::SP_DialogSaveButton);
+    m_button5 = bau::knopf(this, "Button5", {288, 368, 100, 25}, q(b::Loeschen),
+                           q(b::LoeschenHinweis), QStyle::SP_TrashIcon);
     m_radioButton1 = bau::control<RadioKnopf>(this, "RadioButton1", {16, 424, 113, 25});
     m_radioButton2 = bau::control<RadioKnopf>(this, "RadioButton2", {152, 424, 113, 25});
     m_radioButton2->setLayoutDirection(Qt::RightToLeft);
-    m_radioButton1->setAccessibleName(q(t::Normliste) + QStringLiteral(" 1"));
-    m_radioButton2->setAccessibleName(q(t::Normliste) + QStringLiteral(" 2"));
+    m_radioButton1->setAccessibleName(q(b::Normliste) + QStringLiteral(" 1"));
+    m_radioButton2->setAccessibleName(q(b::Normliste) + QStringLiteral(" 2"));
     // Over the middle of the radio buttons, so that only their circles show.
     m_button4 =
-        bau::knopf(this, "Button4", {32, 424, 217, 25}, q(t::Normliste), q(t::NormlisteHinweis));
-    m_button1 = bau::knopf(this, "Button1", {288, 424, 100, 25}, q(t::Schliessen),
-                           q(t::SchliessenHinweis), QStyle::SP_DialogCloseButton);
+        bau::knopf(this, "Button4", {32, 424, 217, 25}, q(b::Normliste), q(b::NormlisteHinweis));
+    m_button1 = bau::knopf(this, "Button1", {288, 424, 100, 25}, q(b::Schliessen),
+                           q(b::SchliessenHinweis), QStyle::SP_DialogCloseButton);
     m_prozent1 = bau::control<Prozentanzeige>(this, "Prozent1", {32, 456, 217, 17});
     m_prozent1->setRange(0, umrechnung::NormlisteGroesse);
     m_prozent1->hide();
 
-    m_groupBox1 = bau::control<QGroupBox>(this, "GroupBox1", {56, 240, 185, 113});
-    m_groupBox1->setTitle(q(t::LoeschGruppe));
-    m_radioButton3 = bau::control<RadioKnopf>(m_groupBox1, "RadioButton3", {16, 24, 153, 17});
-    m_radioButton4 = bau::control<RadioKnopf>(m_groupBox1, "RadioButton4", {16, 40, 153, 17});
-    m_radioButton5 = bau::control<RadioKnopf>(m_groupBox1, "RadioButton5", {16, 56, 153, 17});
-    m_radioButton3->setText(q(t::NurAktueller));
-    m_radioButton4->setText(q(t::Alle));
-    m_radioButton5->setText(q(t::Abbrechen));
-    m_button7 = bau::knopf(m_groupBox1, "Button7", {56, 80, 75, 25}, q(t::Ok), {},
-                           QStyle::SP_DialogOkButton);
-    m_groupBox1->hide();
-    // The panel lies over the lists: it covers them in every style, not only in those that
-    // paint a group box's background.
-    m_groupBox1->setAutoFillBackground(true);
+    m_loeschfeld = new Loeschfeld(
+        this, {"GroupBox1", "RadioButton3", "RadioButton4", "RadioButton5", "Button7"},
+        {56, 240, 185, 113});
+    using Wahl = Loeschfeld::Wahl;
 
     setzeStandardKnopf(m_button2);
-    setzeStandardKnopf(m_button7);
+    setzeStandardKnopf(m_loeschfeld->ok());
     setzeAbbruchKnopf(m_button1);
 
-    QWidget* reihenfolge[] = {m_edit1,   m_edit2,        m_listBox1,     m_listBox2,
-                              m_button6, m_button4,      m_radioButton1, m_radioButton2,
-                              m_button1, m_radioButton3, m_radioButton4, m_radioButton5,
-                              m_button7, m_button3,      m_button2,      m_button5};
+    QWidget* reihenfolge[] = {m_edit1,
+                              m_edit2,
+                              m_listBox1,
+                              m_listBox2,
+                              m_button6,
+                              m_button4,
+                              m_radioButton1,
+                              m_radioButton2,
+                              m_button1,
+                              m_loeschfeld->knopf(Wahl::Aktueller),
+                              m_loeschfeld->knopf(Wahl::Alle),
+                              m_loeschfeld->knopf(Wahl::Abbrechen),
+                              m_loeschfeld->ok(),
+                              m_button3,
+                              m_button2,
+                              m_button5};
     for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
         QWidget::setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 }
@@ -137,9 +143,7 @@ void TForm2::verbinde() {
     connect(m_button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });
     connect(m_button4, &QAbstractButton::clicked, this, [this] { BauNormList(); });
     connect(m_button5, &QAbstractButton::clicked, this, [this] { DelDaten(); });
-    for (RadioKnopf* r : {m_radioButton3, m_radioButton4, m_radioButton5})
-        connect(r, &RadioKnopf::geklickt, this, [this, r] { RBG2Click(r); });
-    connect(m_button7, &QAbstractButton::clicked, this, [this] { DelOk(); });
+    connect(m_loeschfeld, &Loeschfeld::bestaetigt, this, [this] { DelOk(); });
     tastenkuerzel::fuerKnopf(this, "AktionDrucken", QKeySequence(Qt::CTRL | Qt::Key_P), m_button3);
 
     // Both lists copy the whole record: the values of unit 1 and unit 2 side by side.
@@ -161,7 +165,7 @@ void TForm2::setzeDialoge(TForm3* form3, TForm4* form4) {
 
 void TForm2::Init_Form2() {
     Freigabe(true);
-    m_groupBox1->hide();
+    m_loeschfeld->hide();
     m_sitzung.KursAenderbar = false;
     for (QLabel* l : m_label)
         l->clear();
@@ -268,17 +272,10 @@ void TForm2::BauBlatt(QObject* sender) {
 }
 
 void TForm2::Freigabe(bool An) {
-    QWidget* steuer[] = {m_button1,  m_button2,  m_button3,      m_button4,
-                         m_button5,  m_button6,  m_edit1,        m_edit2,
-                         m_listBox1, m_listBox2, m_radioButton1, m_radioButton2};
-    // A disabled control would hand its focus on to the next one, which may be an edit
-    // whose entry changes Fokus2; the focus comes back by Fokus2 when work resumes.
-    if (!An)
-        for (QWidget* w : steuer)
-            if (w->hasFocus())
-                w->clearFocus();
-    for (QWidget* w : steuer)
-        w->setEnabled(An);
+    // The focus comes back by Fokus2 when work resumes.
+    freigabe::setze({m_button1, m_button2, m_button3, m_button4, m_button5, m_button6, m_edit1,
+                     m_edit2, m_listBox1, m_listBox2, m_radioButton1, m_radioButton2},
+                    An);
 }
 
 void TForm2::Berechnen() {
@@ -422,30 +419,18 @@ void TForm2::BauNormList() {
 }
 
 void TForm2::DelDaten() {
-    m_groupBox1->show();
-    m_radioButton3->setzeGewaehlt();
-    m_radioButton3->setFocus(Qt::TabFocusReason);
-    m_button7->setToolTip(q(t::NurAktuellerHinweis));
+    m_loeschfeld->frage();
     Freigabe(false);
 }
 
-void TForm2::RBG2Click(RadioKnopf* sender) {
-    if (sender == m_radioButton3)
-        m_button7->setToolTip(q(t::NurAktuellerHinweis));
-    else if (sender == m_radioButton4)
-        m_button7->setToolTip(q(t::AlleHinweis));
-    else if (sender == m_radioButton5)
-        m_button7->setToolTip(q(t::AbbrechenHinweis));
-}
-
 void TForm2::DelOk() {
-    m_groupBox1->hide();
+    m_loeschfeld->hide();
     Freigabe(true);
-    if (m_radioButton3->isChecked()) {
+    if (m_loeschfeld->wahl() == Loeschfeld::Wahl::Aktueller) {
         // The two selections mark the same record.
         m_anzeige->entferne(m_anzeige->auswahl());
         ZeigeWerte(true, false);
-    } else if (m_radioButton4->isChecked()) {
+    } else if (m_loeschfeld->wahl() == Loeschfeld::Wahl::Alle) {
         m_anzeige->leeren();
         ZeigeWerte(true, false);
     }

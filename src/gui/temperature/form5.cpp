@@ -1,5 +1,6 @@
 #include "gui/temperature/form5.h"
 
+#include "core/common/blaetter_texte.h"
 #include "core/common/farbe.h"
 #include "core/common/signal.h"
 #include "core/common/zusatz.h"
@@ -11,7 +12,9 @@
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
+#include "gui/ui/freigabe.h"
 #include "gui/ui/listbox.h"
+#include "gui/ui/loeschfeld.h"
 #include "gui/ui/meldung.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
@@ -25,6 +28,7 @@
 using temperatur::Skala;
 using texte::q;
 namespace t = temperatur_texte;
+namespace b = blaetter_texte;
 namespace fokus = temperatur::fokus;
 
 namespace {
@@ -74,45 +78,50 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
     m_label4->setAlignment(Qt::AlignCenter);
     m_label4->setWordWrap(true);
 
-    m_button2 = bau::knopf(this, "Button2", {328, 144, 100, 25}, q(t::Berechnen),
-                           q(t::BerechnenHinweis), QStyle::SP_DialogApplyButton);
-    m_button3 = bau::knopf(this, "Button3", {328, 192, 100, 25}, q(t::Drucken),
-                           q(t::DruckenHinweis), QStyle::SP_FileDialogDetailedView);
-    m_button4 = bau::knopf(this, "Button4", {328, 240, 100, 25}, q(t::Loeschen),
-                           q(t::LoeschenHinweis), QStyle::SP_TrashIcon);
-    m_button1 = bau::knopf(this, "Button1", {328, 288, 100, 25}, q(t::Schliessen),
-                           q(t::SchliessenHinweis), QStyle::SP_DialogCloseButton);
+    m_button2 = bau::knopf(this, "Button2", {328, 144, 100, 25}, q(b::Berechnen),
+                           q(b::BerechnenHinweis), QStyle::SP_DialogApplyButton);
+    m_button3 = bau::knopf(this, "Button3", {328, 192, 100, 25}, q(b::Drucken),
+                           q(b::DruckenHinweis), QStyle::SP_FileDialogDetailedView);
+    m_button4 = bau::knopf(this, "Button4", {328, 240, 100, 25}, q(b::Loeschen),
+                           q(b::LoeschenHinweis), QStyle::SP_TrashIcon);
+    m_button1 = bau::knopf(this, "Button1", {328, 288, 100, 25}, q(b::Schliessen),
+                           q(b::SchliessenHinweis), QStyle::SP_DialogCloseButton);
     m_button5 =
-        bau::knopf(this, "Button5", {60, 384, 194, 25}, q(t::Normliste), q(t::NormlisteHinweis));
+        bau::knopf(this, "Button5", {60, 384, 194, 25}, q(b::Normliste), q(b::NormlisteHinweis));
 
     m_prozent1 = bau::control<Prozentanzeige>(this, "Prozent1", {60, 412, 194, 15});
     m_prozent1->setRange(0, 500);
     m_prozent1->setVisible(false);
 
-    m_groupBox1 = bau::control<QGroupBox>(this, "GroupBox1", {64, 168, 185, 113});
-    m_groupBox1->setTitle(q(t::LoeschFrage));
-    m_groupBox1->setAccessibleName(q(t::LoeschFrage).trimmed());
-    m_rb4 = bau::control<RadioKnopf>(m_groupBox1, "RB4", {16, 24, 153, 17}, q(t::NurAktueller));
-    m_rb5 = bau::control<RadioKnopf>(m_groupBox1, "RB5", {16, 40, 153, 17}, q(t::Alle));
-    m_rb6 =
-        bau::control<RadioKnopf>(m_groupBox1, "RB6", {16, 56, 153, 17}, q(t::LoeschenAbbrechen));
-    for (RadioKnopf* rb : {m_rb4, m_rb5, m_rb6})
-        rb->setAccessibleName(rb->text());
-    m_button6 = bau::knopf(m_groupBox1, "Button6", {56, 80, 75, 25}, q(t::Ok), {},
-                           QStyle::SP_DialogOkButton);
-    m_groupBox1->setVisible(false);
-    // The panel lies over the lists: it covers them in every style, not only in those that
-    // paint a group box's background.
-    m_groupBox1->setAutoFillBackground(true);
+    m_loeschfeld =
+        new Loeschfeld(this, {"GroupBox1", "RB4", "RB5", "RB6", "Button6"}, {64, 168, 185, 113});
+    m_loeschfeld->setAccessibleName(m_loeschfeld->title().trimmed());
+    using Wahl = Loeschfeld::Wahl;
+    for (Wahl w : {Wahl::Aktueller, Wahl::Alle, Wahl::Abbrechen})
+        m_loeschfeld->knopf(w)->setAccessibleName(m_loeschfeld->knopf(w)->text());
 
     setzeStandardKnopf(m_button2);
-    setzeStandardKnopf(m_button6);
+    setzeStandardKnopf(m_loeschfeld->ok());
     setzeAbbruchKnopf(m_button1);
 
-    const QWidget* reihenfolge[] = {m_button1,  m_button2,  m_button3,  m_button4, m_button5,
-                                    m_liste[0], m_liste[1], m_liste[2], m_edit[0], m_edit[1],
-                                    m_edit[2],  m_rb[0],    m_rb[1],    m_rb[2],   m_rb4,
-                                    m_rb5,      m_rb6,      m_button6};
+    const QWidget* reihenfolge[] = {m_button1,
+                                    m_button2,
+                                    m_button3,
+                                    m_button4,
+                                    m_button5,
+                                    m_liste[0],
+                                    m_liste[1],
+                                    m_liste[2],
+                                    m_edit[0],
+                                    m_edit[1],
+                                    m_edit[2],
+                                    m_rb[0],
+                                    m_rb[1],
+                                    m_rb[2],
+                                    m_loeschfeld->knopf(Wahl::Aktueller),
+                                    m_loeschfeld->knopf(Wahl::Alle),
+                                    m_loeschfeld->knopf(Wahl::Abbrechen),
+                                    m_loeschfeld->ok()};
     for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
         setTabOrder(const_cast<QWidget*>(reihenfolge[i - 1]), const_cast<QWidget*>(reihenfolge[i]));
 
@@ -124,14 +133,12 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
         ListBox* liste = m_liste[i];
         connect(liste, &ListBox::klick, this, [this, liste] { ListBoxClick(liste); });
     }
-    for (RadioKnopf* rb : {m_rb4, m_rb5, m_rb6})
-        connect(rb, &RadioKnopf::geklickt, this, [this, rb] { RBG2Click(rb); });
     connect(m_button1, &QAbstractButton::clicked, this, &TForm5::Button1Click);
     connect(m_button2, &QAbstractButton::clicked, this, &TForm5::Berechnen);
     connect(m_button3, &QAbstractButton::clicked, this, &TForm5::Drucke);
     connect(m_button4, &QAbstractButton::clicked, this, &TForm5::DelDaten);
     connect(m_button5, &QAbstractButton::clicked, this, &TForm5::BauNormList);
-    connect(m_button6, &QAbstractButton::clicked, this, &TForm5::DelOk);
+    connect(m_loeschfeld, &Loeschfeld::bestaetigt, this, &TForm5::DelOk);
     tastenkuerzel::fuerKnopf(this, "AktionDrucken", QKeySequence(Qt::CTRL | Qt::Key_P), m_button3);
 
     // Every list copies the whole record in the scales the variant shows.
@@ -297,18 +304,9 @@ void TForm5::LeereListen() {
 }
 
 void TForm5::Freigabe(bool An) {
-    const std::array<QWidget*, 14> controls = {
-        m_button1, m_button2,  m_button3,  m_button4,  m_button5, m_edit[0], m_edit[1],
-        m_edit[2], m_liste[0], m_liste[1], m_liste[2], m_rb[0],   m_rb[1],   m_rb[2]};
-    // Qt hands the focus of a control that is disabled on along the tab chain, which would
-    // enter the next field and change the current input; the focus is taken away instead.
-    if (!An) {
-        QWidget* fokus = QApplication::focusWidget();
-        if (std::find(controls.begin(), controls.end(), fokus) != controls.end())
-            fokus->clearFocus();
-    }
-    for (QWidget* w : controls)
-        w->setEnabled(An);
+    freigabe::setze({m_button1, m_button2, m_button3, m_button4, m_button5, m_edit[0], m_edit[1],
+                     m_edit[2], m_liste[0], m_liste[1], m_liste[2], m_rb[0], m_rb[1], m_rb[2]},
+                    An);
 }
 
 QWidget* TForm5::fokusControl() const {
@@ -347,31 +345,19 @@ void TForm5::ListBoxClick(const ListBox* liste) {
 }
 
 void TForm5::DelDaten() {
-    m_groupBox1->setVisible(true);
-    m_rb4->setzeGewaehlt();
-    m_rb4->setFocus(Qt::TabFocusReason);
-    m_button6->setToolTip(q(t::HinweisNurAktueller));
+    m_loeschfeld->frage();
     Freigabe(false);
 }
 
-void TForm5::RBG2Click(const QObject* sender) {
-    if (sender == m_rb4)
-        m_button6->setToolTip(q(t::HinweisNurAktueller));
-    else if (sender == m_rb5)
-        m_button6->setToolTip(q(t::HinweisAlle));
-    else if (sender == m_rb6)
-        m_button6->setToolTip(q(t::HinweisAbbrechen));
-}
-
 void TForm5::DelOk() {
-    m_groupBox1->setVisible(false);
+    m_loeschfeld->setVisible(false);
     Freigabe(true);
-    if (m_rb4->isChecked()) {
+    if (m_loeschfeld->wahl() == Loeschfeld::Wahl::Aktueller) {
         // The lists stand on the same line; the first one says which.
         m_anzeige->entferne(m_anzeige->auswahl());
         ZeigeWerte(true, false);
     }
-    if (m_rb5->isChecked()) {
+    if (m_loeschfeld->wahl() == Loeschfeld::Wahl::Alle) {
         m_anzeige->leeren();
         ZeigeWerte(true, false);
     }
