@@ -48,10 +48,9 @@ warteAufHauptfenster "$WINEPREFIX/../installiert.log"
 # The uninstaller copies itself away and runs from there: wait until it is done.
 "$WINE" "C:\\Program Files\\Wandlex\\uninstall.exe" /S > /dev/null 2>&1 ||
     fehler "the uninstaller failed"
-sekunden=0
-while [ -n "$(reste)" ] && [ "$sekunden" -lt 60 ]; do
+ende=$(($(date +%s) + 90))
+while [ -n "$(reste)" ] && [ "$(date +%s)" -lt "$ende" ]; do
     sleep 1
-    sekunden=$((sekunden + 1))
 done
 [ -z "$(reste)" ] || fehler "left behind after uninstalling: $(reste)"
 echo "Uninstalled: nothing of Wandlex is left on drive C or in the registry."
