@@ -101,7 +101,7 @@ else
 fi
 . scripts/windows-fenster.sh
 echo "== wandlex.exe under Wine, Qt's Windows platform, display $DISPLAY =="
-"$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
+QT_QPA_PLATFORM=windows "$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
 warteAufHauptfenster "$BAU/wandlex.log"
 "$WINESERVER" -k 2>/dev/null || true
 "$WINESERVER" -w 2>/dev/null || true
