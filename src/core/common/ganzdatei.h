@@ -58,6 +58,8 @@ public:
     // The temporary file to fill; empty when it could not be created.
     const std::filesystem::path& pfad() const { return m_pfad; }
     const std::filesystem::path& ziel() const { return m_ziel; }
+    // The temporary file as it is open here, -1 when it is not.
+    int handle() const { return m_handle; }
 
     // Checks the file (when `vollstaendig` is given), flushes it and renames it to the
     // target (replacing only as the constructor allowed). With `ausweichen`, a taken name

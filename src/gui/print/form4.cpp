@@ -20,13 +20,13 @@
 #include "gui/ui/farben.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
+#include "gui/ui/pfade.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
 #include "gui/ui/updown.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
@@ -153,8 +153,8 @@ void TForm4::vergissDatei() {
 }
 
 QString TForm4::pdfVorschlag() const {
-    const std::filesystem::path ordner = ablage::ordner(ablage::Art::Pdf).toStdU16String();
-    return QString::fromStdU16String(pdfablage::freieDatei(ordner, dokumenttitel()).u16string());
+    const std::filesystem::path ordner = pfade::ausText(ablage::ordner(ablage::Art::Pdf));
+    return pfade::alsText(pdfablage::freieDatei(ordner, dokumenttitel()));
 }
 
 void TForm4::zeigeZiel() {

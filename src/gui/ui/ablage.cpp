@@ -2,10 +2,10 @@
 
 #include "core/common/pdfablage.h"
 #include "gui/ui/einstellungen.h"
+#include "gui/ui/pfade.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace ablage {
 namespace {
@@ -29,19 +29,12 @@ bool istOrdner(const QString& pfad) {
 } // namespace
 
 QString dokumente() {
+    // As the PDF without a printer finds it: never a folder made outside the home.
     const std::filesystem::path heim = pdfablage::heimordner();
-    // Without HOME Qt would look for the folders at the file-system root.
-    if (qEnvironmentVariableIsEmpty("HOME") && !heim.empty())
-        qputenv("HOME", QByteArray::fromStdString(heim.string()));
-    const QString heimText = QString::fromStdU16String(heim.u16string());
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (ordner.isEmpty())
-        return heimText;
-    if (!QFileInfo(ordner).isDir() && pdfablage::darfAnlegen(ordner.toStdU16String()))
-        QDir().mkpath(ordner);
-    if (!QFileInfo(ordner).isDir() && istOrdner(heimText))
-        return heimText;
-    return ordner;
+    const std::filesystem::path ordner = pdfablage::ablageordner(pfade::dokumentordner(), heim);
+    pdfablage::legeOrdnerAn(ordner, heim);
+    const QString text = pfade::alsText(ordner);
+    return istOrdner(text) || heim.empty() ? text : pfade::alsText(heim);
 }
 
 QString ordner(Art art) {
