@@ -27,7 +27,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
