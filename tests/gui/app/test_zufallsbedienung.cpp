@@ -31,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -758,7 +759,7 @@ TEST(Zufallsbedienung, haeltDieInvariantenJedesBlattes) {
     const int aktionen = umgebung("WANDLEX_ZUFALL_AKTIONEN", 3000);
     const int sekunden = umgebung("WANDLEX_ZUFALL_SEKUNDEN", 60);
     for (const unsigned seed : seeds()) {
-        Zufallsbedienung bedienung(seed, zuhause.path());
+        Zufallsbedienung bedienung(seed, QFileInfo(dokumente.pfad()).path());
         const std::string fehler = bedienung.lauf(aktionen, sekunden);
         std::cout << "seed " << seed << ": actions per window";
         for (const auto& [fenster, anzahl] : bedienung.m_aktionenJeFenster)
