@@ -14,8 +14,9 @@ struct Bildpunkte {
     int sichtbar;
     int gesamt;
 };
-// How many pixels of the window icon, drawn at 64 × 64, are not transparent: none when Qt
-// finds no engine for the icon's SVG (the package's check in a bare system relies on this).
+// How many pixels of the window icon, drawn at 64 × 64, are not transparent: none when its
+// images do not load, for want of their resources or of an image plugin (the package's check
+// in a bare system relies on this).
 Bildpunkte symbolBildpunkte(const QApplication& app);
 
 } // namespace anwendung
