@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that a job needs: sh scripts/pakete.sh GROUP...
 #   start    building and running the program
-#   test     the tests (besides start): GoogleTest, GoogleMock, the PDF tools
+#   test     the tests (besides start): GoogleTest, GoogleMock, the PDF tools, and an X
+#            server, D-Bus and AT-SPI for the screen reader test
 #   bench    the benchmarks (besides start)
 #   paket    building the Debian package (besides start)
 #   fuzz     the libFuzzer build (besides start)
@@ -16,7 +17,9 @@ for gruppe in "$@"; do
     start)
         PAKETE="$PAKETE build-essential cmake pkgconf qt6-base-dev libcanberra-dev
             qt6-translations-l10n libqt6svg6 fontconfig fonts-dejavu-core fonts-liberation" ;;
-    test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils" ;;
+    # The screen reader test: an X server, a D-Bus session, the accessibility bus, pyatspi.
+    test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils
+            xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi" ;;
     bench) PAKETE="$PAKETE libbenchmark-dev" ;;
     # CPack's Debian generator runs dpkg-shlibdeps and file.
     paket) PAKETE="$PAKETE dpkg-dev file" ;;

@@ -26,4 +26,11 @@ inline constexpr const char* Drucker = "Drucker …";
 inline constexpr const char* Vorschau = "Vorschau";
 inline constexpr const char* Pdf = "PDF …";
 
+// Names that screen readers read.
+inline constexpr const char* SchrifthoeheName = "Schrifthöhe";
+inline constexpr const char* SeitenName = "Seiten der Normliste";
+inline constexpr const char* SeiteMehr = "Eine Seite mehr";
+inline constexpr const char* SeiteWeniger = "Eine Seite weniger";
+inline constexpr const char* DruckFortschritt = "Fortschritt des Drucks";
+
 } // namespace form4_texte

@@ -7,14 +7,17 @@
 #include "core/sitzung/sitzung.h"
 #include "gui/print/form4.h"
 #include "gui/rate/form3.h"
+#include "gui/sheet/form2_namen.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
+#include "gui/ui/hilfe.h"
 #include "gui/ui/kopieraktionen.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
 #include "gui/ui/tastenkuerzel.h"
+#include "gui/ui/zugang.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -37,6 +40,8 @@ TForm2::TForm2(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
     setzeSchrift(this, "MS Sans Serif", 11);
     baueFenster();
     verbinde();
+    form2_namen::richteEin(this);
+    hilfe::fuerFenster(this, QStringLiteral("umrechenblatt"));
 }
 
 void TForm2::baueFenster() {
@@ -82,8 +87,6 @@ void TForm2::baueFenster() {
     m_radioButton1 = bau::control<RadioKnopf>(this, "RadioButton1", {16, 424, 113, 25});
     m_radioButton2 = bau::control<RadioKnopf>(this, "RadioButton2", {152, 424, 113, 25});
     m_radioButton2->setLayoutDirection(Qt::RightToLeft);
-    m_radioButton1->setAccessibleName(q(t::Normliste) + QStringLiteral(" 1"));
-    m_radioButton2->setAccessibleName(q(t::Normliste) + QStringLiteral(" 2"));
     // Over the middle of the radio buttons, so that only their circles show.
     m_button4 =
         bau::knopf(this, "Button4", {32, 424, 217, 25}, q(t::Normliste), q(t::NormlisteHinweis));
@@ -185,13 +188,11 @@ void TForm2::Init_Form2() {
 }
 
 void TForm2::zeigeRundungshinweis() {
-    farben::setzeHintergrund(m_label[4], Farbe(farbcode::Schaltflaeche));
-    m_label[4]->setText(q(RundungsHinweis));
+    zugang::zeigeMeldung(m_label[4], q(RundungsHinweis), false);
 }
 
 void TForm2::zeigeFehler(const std::string& text) {
-    farben::setzeHintergrund(m_label[4], Farbe(farbcode::Rot));
-    m_label[4]->setText(q(text));
+    zugang::zeigeMeldung(m_label[4], q(text), true);
 }
 
 void TForm2::fokusNachFokus2() {
@@ -288,6 +289,7 @@ void TForm2::BauBlatt(QObject* sender) {
     m_label[7]->setText(q(blatt.Kurz2.str()));
     Wert1 = 1.0L;
     Wert2 = umrechnung::nachEinheit2(Wert1, blatt.Kurs);
+    form2_namen::folge(this, blatt);
     RBG1Click(sender);
     ZeigeWerte(true, true);
 }

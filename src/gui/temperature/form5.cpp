@@ -1,21 +1,22 @@
 #include "gui/temperature/form5.h"
 
-#include "core/common/farbe.h"
 #include "core/common/signal.h"
 #include "core/common/zusatz.h"
 #include "core/print/temperaturdruck.h"
 #include "core/sitzung/sitzung.h"
 #include "core/temperature/temperatur_texte.h"
 #include "gui/print/form4.h"
+#include "gui/temperature/form5_namen.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
-#include "gui/ui/farben.h"
+#include "gui/ui/hilfe.h"
 #include "gui/ui/kopieraktionen.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
 #include "gui/ui/tastenkuerzel.h"
+#include "gui/ui/zugang.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -154,6 +155,8 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
     };
     for (ListBox* liste : m_liste)
         new Kopieraktionen(liste, tabelle, dateiname);
+    form5_namen::richteEin(this);
+    hilfe::fuerFenster(this, QStringLiteral("temperaturen"));
 }
 
 void TForm5::aktivierung() {
@@ -251,8 +254,8 @@ void TForm5::Berechnen() {
 
 void TForm5::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
     if (Anzeigen) {
-        farben::setzeHintergrund(m_label4, Farbe(farbcode::Schaltflaeche));
-        m_label4->setText(texte::mitZeilenumbruechen(q(temperatur::grundtext(m_fahrenheitAn))));
+        zugang::zeigeMeldung(
+            m_label4, texte::mitZeilenumbruechen(q(temperatur::grundtext(m_fahrenheitAn))), false);
         if (m_fokus5 >= fokus::Edit1 && m_fokus5 <= fokus::Edit3)
             m_rb[nr(fokus::skala(m_fokus5))]->setzeGewaehlt();
         setzeFokus(m_button2);
@@ -319,8 +322,7 @@ void TForm5::entferneAuswahl() {
 }
 
 void TForm5::zeigeFehler(const std::string& text) {
-    farben::setzeHintergrund(m_label4, Farbe(farbcode::Rot));
-    m_label4->setText(texte::mitZeilenumbruechen(q(text)));
+    zugang::zeigeMeldung(m_label4, texte::mitZeilenumbruechen(q(text)), true);
 }
 
 void TForm5::LeereListen() {

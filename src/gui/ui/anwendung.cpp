@@ -2,7 +2,9 @@
 
 #include "core/common/signal.h"
 #include "core/common/zahlformat.h"
+#include "gui/ui/fokusstil.h"
 #include "gui/ui/texte.h"
+#include "gui/ui/zugang.h"
 
 #include <QApplication>
 #include <QFont>
@@ -41,6 +43,10 @@ void richteEin(QApplication& app) {
 
     // Every window carries the program's icon (drawn by Qt's svg icon engine).
     app.setWindowIcon(QIcon(QStringLiteral(":/wandlex.svg")));
+
+    // A focus that differs from the default button's frame; names for screen readers.
+    app.setStyle(new Fokusstil());
+    zugang::richteEin();
 
     ton::setzeErsatzton([] { QApplication::beep(); });
     app.setQuitOnLastWindowClosed(false);

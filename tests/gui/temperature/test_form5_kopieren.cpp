@@ -57,12 +57,12 @@ TEST_F(Kopieren, jedeListeTraegtDieDreiAktionenAlsKontextmenue) {
         EXPECT_EQ(l->contextMenuPolicy(), Qt::ActionsContextMenu);
         ASSERT_EQ(l->actions().size(), 3);
         EXPECT_EQ(l->actions()[0]->objectName(), QStringLiteral("AktionKopieren"));
-        EXPECT_EQ(l->actions()[0]->text(), QStringLiteral("Datensatz kopieren"));
+        EXPECT_EQ(l->actions()[0]->text(), QStringLiteral("Datensatz &kopieren"));
         EXPECT_EQ(l->actions()[0]->shortcut(), QKeySequence(QKeySequence::Copy));
         EXPECT_EQ(l->actions()[1]->objectName(), QStringLiteral("AktionAllesKopieren"));
-        EXPECT_EQ(l->actions()[1]->text(), QStringLiteral("Alle Datensätze kopieren"));
+        EXPECT_EQ(l->actions()[1]->text(), QStringLiteral("&Alle Datensätze kopieren"));
         EXPECT_EQ(l->actions()[2]->objectName(), QStringLiteral("AktionCsv"));
-        EXPECT_EQ(l->actions()[2]->text(), QStringLiteral("Als CSV-Datei speichern …"));
+        EXPECT_EQ(l->actions()[2]->text(), QStringLiteral("Als &CSV-Datei speichern …"));
     }
 }
 
