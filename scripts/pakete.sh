@@ -1,12 +1,13 @@
 #!/bin/sh
 # Installs the Debian packages that a job needs: sh scripts/pakete.sh GROUP...
 #   start    building and running the program
-#   test     the tests (besides start): GoogleTest, GoogleMock, the PDF tools, and an X
-#            server, D-Bus and AT-SPI for the screen reader test
+#   test     the tests (besides start): GoogleTest, GoogleMock, the PDF tools, two
+#            spreadsheet readers no one here wrote (openpyxl, Gnumeric's ssconvert), and an
+#            X server, D-Bus and AT-SPI for the screen reader test
 #   bench    the benchmarks (besides start)
 #   paket    building the Debian package (besides start)
 #   fuzz     the libFuzzer build (besides start)
-#   windows  the Windows cross build of the core and Wine to run its tests
+#   windows  the Windows cross build (Qt for MinGW, the program, its tests) and Wine to run it
 # WANDLEX_EXTRA_PAKETE adds further packages. Installs nothing when everything is there;
 # installs as root or through sudo; otherwise names what is missing and the line to run as
 # root, and fails.
@@ -16,15 +17,18 @@ for gruppe in "$@"; do
     case "$gruppe" in
     start)
         PAKETE="$PAKETE build-essential cmake pkgconf qt6-base-dev libcanberra-dev
-            qt6-translations-l10n libqt6svg6 fontconfig fonts-dejavu-core fonts-liberation" ;;
-    # The screen reader test: an X server, a D-Bus session, the accessibility bus, pyatspi.
-    test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils
+            qt6-translations-l10n libqt6svg6 fontconfig fonts-dejavu-core fonts-liberation
+            libxlsxwriter-dev" ;;
+    # The screen reader test needs an X server, a D-Bus session, the accessibility bus, pyatspi.
+    test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils python3-openpyxl gnumeric
             xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi" ;;
     bench) PAKETE="$PAKETE libbenchmark-dev" ;;
     # CPack's Debian generator runs dpkg-shlibdeps and file.
     paket) PAKETE="$PAKETE dpkg-dev file" ;;
     fuzz) PAKETE="$PAKETE clang libclang-rt-14-dev" ;;
-    windows) PAKETE="$PAKETE cmake make g++-mingw-w64-x86-64-posix wine64 googletest" ;;
+    # The Qt for MinGW is built from Debian's qt6-base sources with Debian's host tools.
+    windows) PAKETE="$PAKETE cmake make ninja-build g++-mingw-w64-x86-64-posix wine64 googletest
+            dpkg-dev xz-utils qt6-base-dev-tools" ;;
     *)
         echo "pakete.sh: unknown group \"$gruppe\" (start, test, bench, paket, fuzz, windows)" >&2
         exit 2 ;;

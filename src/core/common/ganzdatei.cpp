@@ -1,22 +1,10 @@
 #include "core/common/ganzdatei.h"
 
+#include "core/common/text.h"
+
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <random>
 #include <system_error>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-#endif
 
 namespace ganzdatei {
 
@@ -29,6 +17,10 @@ constexpr const char* GibtEsSchon = "Die Datei „%1“ gibt es schon; sie wurde
 constexpr const char* NichtGespeichert = "Die Datei „%1“ konnte nicht gespeichert werden.";
 constexpr const char* Grund = "Grund: ";
 constexpr const char* Ordner = "Ordner: ";
+
+constexpr std::size_t MaxNamenBytes = 255;
+constexpr std::size_t ZufallsZeichen = 10;
+constexpr std::string_view Endung = ".teil";
 
 std::string utf8(const std::filesystem::path& p) {
     const std::u8string s = p.u8string();
@@ -59,153 +51,22 @@ Ergebnis gelungen() {
     return e;
 }
 
-// A hidden name beside the target that no one else picks: ".<name>.<random>.teil".
-std::filesystem::path tempName(const std::filesystem::path& ziel) {
-    thread_local std::mt19937_64 zufall{std::random_device{}()};
-    static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string rest;
-    for (int i = 0; i < 10; ++i)
-        rest.push_back(zeichen[zufall() % (sizeof(zeichen) - 1)]);
-    std::u8string name = u8".";
-    const std::u8string stamm = ziel.filename().u8string();
-    name += stamm.substr(0, 180); // leaves room in a 255-byte name
-    name += u8".";
-    name += std::u8string(rest.begin(), rest.end());
-    name += u8".teil";
-    return ziel.parent_path() / name;
-}
-
 std::filesystem::path ordnerVon(const std::filesystem::path& ziel) {
     const std::filesystem::path o = ziel.parent_path();
     return o.empty() ? std::filesystem::path(".") : o;
 }
 
-#ifdef _WIN32
-
-int oeffneNeu(const std::filesystem::path& p) {
-    return _wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                  _S_IREAD | _S_IWRITE);
-}
-int schreibeAlles(int fd, const char* daten, std::size_t n) {
-    while (n > 0) {
-        const unsigned teil = n > (1u << 30) ? (1u << 30) : static_cast<unsigned>(n);
-        const int w = _write(fd, daten, teil);
-        if (w <= 0)
-            return errno ? errno : EIO;
-        daten += w;
-        n -= static_cast<std::size_t>(w);
-    }
-    return 0;
-}
-int sichere(int fd) {
-    return _commit(fd) == 0 ? 0 : errno;
-}
-void schliesse(int fd) {
-    _close(fd);
-}
-void entferne(const std::filesystem::path& p) {
-    _wunlink(p.c_str());
-}
-int oeffneZumSichern(const std::filesystem::path& p) {
-    return _wopen(p.c_str(), _O_RDWR | _O_BINARY);
-}
-// Gives the final name without replacing; 0 or the error (negated Windows code).
-int benenne(const std::filesystem::path& von, const std::filesystem::path& nach) {
-    if (MoveFileExW(von.c_str(), nach.c_str(), MOVEFILE_WRITE_THROUGH))
-        return 0;
-    const DWORD code = GetLastError();
-    if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS)
-        return EEXIST;
-    return -static_cast<int>(code);
-}
-bool platzFast(const std::filesystem::path& ordner) {
-    ULARGE_INTEGER frei;
-    return GetDiskFreeSpaceExW(ordner.c_str(), &frei, nullptr, nullptr) &&
-           frei.QuadPart < 64 * 1024;
-}
-void sichereOrdner(const std::filesystem::path&) {}
-
-#else
-
-int oeffneNeu(const std::filesystem::path& p) {
-    return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-}
-int schreibeAlles(int fd, const char* daten, std::size_t n) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, daten, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (w == 0)
-            return EIO;
-        daten += w;
-        n -= static_cast<std::size_t>(w);
-    }
-    return 0;
-}
-int sichere(int fd) {
-    return ::fsync(fd) == 0 ? 0 : errno;
-}
-void schliesse(int fd) {
-    ::close(fd);
-}
-void entferne(const std::filesystem::path& p) {
-    ::unlink(p.c_str());
-}
-int oeffneZumSichern(const std::filesystem::path& p) {
-    return ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-}
-int benenne(const std::filesystem::path& von, const std::filesystem::path& nach) {
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return errno;
-#endif
-    // Without a no-replace rename: a hard link never replaces either.
-    if (::link(von.c_str(), nach.c_str()) != 0)
-        return errno;
-    ::unlink(von.c_str());
-    return 0;
-}
-bool platzFast(const std::filesystem::path& ordner) {
-    struct statvfs s {};
-    return ::statvfs(ordner.c_str(), &s) == 0 &&
-           static_cast<unsigned long long>(s.f_bavail) * s.f_frsize < 64 * 1024;
-}
-void sichereOrdner(const std::filesystem::path& ordner) {
-    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+bool istZufallszeichen(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-#endif
-
-// Flushes the file to the disk and gives it the final name.
-Ergebnis festschreiben(const std::filesystem::path& temp, const std::filesystem::path& ziel) {
-    const int fd = oeffneZumSichern(temp);
-    if (fd < 0) {
-        const int f = errno;
-        entferne(temp);
-        return fehlschlag(NichtGeschrieben, ziel, f);
-    }
-    const int f = sichere(fd);
-    schliesse(fd);
-    if (f != 0) {
-        entferne(temp);
-        return fehlschlag(NichtGeschrieben, ziel, f);
-    }
-    const int r = benenne(temp, ziel);
-    if (r != 0) {
-        entferne(temp);
-        return fehlschlag(r == EEXIST ? GibtEsSchon : NichtGespeichert, ziel, r);
-    }
-    sichereOrdner(ordnerVon(ziel));
-    return gelungen();
+// Removes the temporary files that killed runs left in the folder; a running writer's stay.
+void raeumeAuf(const std::filesystem::path& ordner, System& system) {
+    std::error_code fehler;
+    std::filesystem::directory_iterator it(ordner, fehler);
+    for (; !fehler && it != std::filesystem::directory_iterator(); it.increment(fehler))
+        if (istTempName(it->path().filename()))
+            system.entferneVerwaiste(it->path());
 }
 
 } // namespace
@@ -216,38 +77,73 @@ std::string ordnerText(const std::filesystem::path& ziel) {
     return utf8(fehler ? ordnerVon(ziel) : o.lexically_normal());
 }
 
-Ergebnis schreibe(const std::filesystem::path& ziel, std::string_view inhalt) {
-    Entwurf e(ziel);
+// ".<name>.<random>.teil", the name cut between whole characters so that all fits in 255 bytes.
+std::filesystem::path tempName(const std::filesystem::path& ziel) {
+    thread_local std::mt19937_64 zufall{std::random_device{}()};
+    static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = ".";
+    std::string stamm = utf8(ziel.filename());
+    const std::size_t platz = MaxNamenBytes - 2 - ZufallsZeichen - Endung.size();
+    if (stamm.size() > platz) {
+        std::size_t ende = 0;
+        while (ende < stamm.size() && ende + text::zeichenLaenge(stamm, ende) <= platz)
+            ende += text::zeichenLaenge(stamm, ende);
+        stamm.resize(ende);
+    }
+    name += stamm;
+    name += '.';
+    for (std::size_t i = 0; i < ZufallsZeichen; ++i)
+        name.push_back(zeichen[zufall() % (sizeof(zeichen) - 1)]);
+    name += Endung;
+    return ziel.parent_path() / std::u8string(name.begin(), name.end());
+}
+
+bool istTempName(const std::filesystem::path& name) {
+    std::string n;
+    try {
+        n = utf8(name);
+    } catch (...) { // a name that is no text on this system is not ours
+        return false;
+    }
+    const std::size_t kuerzest = 1 + 1 + ZufallsZeichen + Endung.size();
+    if (n.size() < kuerzest || n.front() != '.' || !n.ends_with(Endung))
+        return false;
+    const std::size_t zufall = n.size() - Endung.size() - ZufallsZeichen;
+    if (n[zufall - 1] != '.')
+        return false;
+    for (std::size_t i = zufall; i < zufall + ZufallsZeichen; ++i)
+        if (!istZufallszeichen(n[i]))
+            return false;
+    return true;
+}
+
+Ergebnis schreibe(const std::filesystem::path& ziel, std::string_view inhalt, Vorhanden vorhanden,
+                  System& system) {
+    Entwurf e(ziel, vorhanden, system);
     if (!e.angelegt())
         return e.anlage();
-        // Reopen the file we created: it is ours, made exclusively a moment ago.
-#ifdef _WIN32
-    const int fd = _wopen(e.pfad().c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
-#else
-    const int fd = ::open(e.pfad().c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-#endif
-    if (fd < 0)
-        return fehlschlag(NichtGeschrieben, ziel, errno);
-    const int f = schreibeAlles(fd, inhalt.data(), inhalt.size());
-    schliesse(fd);
-    if (f != 0)
+    if (const int f = system.schreibe(e.m_handle, inhalt); f != 0) {
+        e.verwirf();
         return fehlschlag(NichtGeschrieben, ziel, f);
+    }
     return e.uebernimm();
 }
 
-Entwurf::Entwurf(std::filesystem::path ziel) : m_ziel(std::move(ziel)) {
+Entwurf::Entwurf(std::filesystem::path ziel, Vorhanden vorhanden, System& system)
+    : m_system(system), m_ziel(std::move(ziel)), m_vorhanden(vorhanden) {
+    raeumeAuf(ordnerVon(m_ziel), m_system);
     int fehler = 0;
     for (int versuch = 0; versuch < 100; ++versuch) {
         const std::filesystem::path p = tempName(m_ziel);
-        const int fd = oeffneNeu(p);
-        if (fd >= 0) {
-            schliesse(fd);
+        const int h = m_system.legeAn(p);
+        if (h >= 0) {
+            m_handle = h;
             m_pfad = p;
             m_offen = true;
             m_anlage = gelungen();
             return;
         }
-        fehler = errno;
+        fehler = -h;
         if (fehler != EEXIST)
             break;
     }
@@ -258,23 +154,51 @@ Entwurf::~Entwurf() {
     verwirf();
 }
 
-void Entwurf::verwirf() {
-    if (m_offen)
-        entferne(m_pfad);
-    m_offen = false;
+void Entwurf::schliesse() {
+    if (m_handle >= 0)
+        m_system.schliesse(m_handle);
+    m_handle = -1;
 }
 
-Ergebnis Entwurf::uebernimm(const Pruefung& vollstaendig) {
+// Removed before its handle closes: until then no other instance takes it for left behind.
+void Entwurf::verwirf() {
+    if (m_offen)
+        m_system.entferne(m_pfad);
+    m_offen = false;
+    schliesse();
+}
+
+Ergebnis Entwurf::uebernimm(const Pruefung& vollstaendig, const Ausweichname& ausweichen) {
     if (!m_offen)
         return m_anlage.ok ? fehlschlag(NichtGespeichert, m_ziel, EINVAL) : m_anlage;
-    m_offen = false;
     if (vollstaendig && !vollstaendig(m_pfad)) {
         // The filler does not tell why; a full disk is the usual reason.
-        const int f = platzFast(ordnerVon(m_ziel)) ? ENOSPC : EIO;
-        entferne(m_pfad);
+        const int f = m_system.platzFast(ordnerVon(m_ziel)) ? ENOSPC : EIO;
+        verwirf();
         return fehlschlag(NichtGeschrieben, m_ziel, f);
     }
-    return festschreiben(m_pfad, m_ziel);
+    if (const int f = m_system.sichere(m_handle); f != 0) {
+        verwirf();
+        return fehlschlag(NichtGeschrieben, m_ziel, f);
+    }
+#ifdef _WIN32
+    // Windows renames no file that is open without being shared for deleting.
+    schliesse();
+#endif
+    int r = m_system.benenne(m_pfad, m_ziel, m_vorhanden);
+    for (int versuch = 0; r == EEXIST && ausweichen && versuch < 1000; ++versuch) {
+        m_ziel = ausweichen();
+        r = m_system.benenne(m_pfad, m_ziel, m_vorhanden);
+    }
+    if (r != 0) {
+        verwirf();
+        const bool belegt = r == EEXIST && m_vorhanden == Vorhanden::Behalten;
+        return fehlschlag(belegt ? GibtEsSchon : NichtGespeichert, m_ziel, r);
+    }
+    m_offen = false;
+    m_system.sichereOrdner(ordnerVon(m_ziel));
+    schliesse();
+    return gelungen();
 }
 
 } // namespace ganzdatei

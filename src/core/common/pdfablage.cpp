@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 
@@ -77,8 +78,15 @@ std::filesystem::path heimordner() {
 #else
     const char* name = "HOME";
 #endif
+#ifdef _WIN32
+    if (const wchar_t* heim = _wgetenv(L"USERPROFILE"); heim && *heim)
+        return std::filesystem::path(heim);
+    (void)name;
+#else
+    // The native bytes: a HOME that is no valid UTF-8 stays that home.
     if (const char* heim = std::getenv(name); heim && *heim)
-        return std::filesystem::path(std::u8string(heim, heim + std::strlen(heim)));
+        return std::filesystem::path(std::string(heim));
+#endif
 #ifndef _WIN32
     if (const passwd* eintrag = ::getpwuid(::getuid());
         eintrag && eintrag->pw_dir && *eintrag->pw_dir)
@@ -96,6 +104,81 @@ bool darfAnlegen(const std::filesystem::path& ordner) {
     const std::filesystem::path eltern = sauber.parent_path();
     return !sauber.relative_path().empty() && eltern != sauber.root_path() &&
            !eltern.relative_path().empty();
+}
+
+bool imHeim(const std::filesystem::path& ordner, const std::filesystem::path& heim) {
+    if (heim.empty() || !heim.is_absolute() || !ordner.is_absolute())
+        return false;
+    const std::filesystem::path o = ordner.lexically_normal();
+    const std::filesystem::path h = heim.lexically_normal();
+    auto oi = o.begin();
+    for (auto hi = h.begin(); hi != h.end(); ++hi, ++oi) {
+        if (hi->empty() && std::next(hi) == h.end()) // the trailing separator of "/home/anna/"
+            break;
+        if (oi == o.end() || *oi != *hi)
+            return false;
+    }
+    for (; oi != o.end(); ++oi)
+        if (!oi->empty())
+            return *oi != "..";
+    return false;
+}
+
+std::filesystem::path ablageordner(const std::filesystem::path& dokumente,
+                                   const std::filesystem::path& heim) {
+    std::error_code fehler;
+    if (std::filesystem::is_directory(dokumente, fehler) ||
+        (darfAnlegen(dokumente) && imHeim(dokumente, heim)) || heim.empty())
+        return dokumente;
+    return heim;
+}
+
+namespace {
+
+constexpr const char* OrdnerNichtAngelegt = "Der Ordner „%1“ konnte nicht angelegt werden.";
+
+ganzdatei::Ergebnis ordnerFehlschlag(const std::filesystem::path& ordner, std::error_code f) {
+    std::string satz = OrdnerNichtAngelegt;
+    const std::u8string name = ordner.filename().u8string();
+    satz.replace(satz.find("%1"), 2, std::string(name.begin(), name.end()));
+    ganzdatei::Ergebnis e;
+#ifdef _WIN32
+    e.fehler = f.category() == std::system_category() ? -f.value() : f.value();
+#else
+    e.fehler = f.value();
+#endif
+    e.meldung = satz + "\rGrund: " + f.message() + "\rOrdner: " + ganzdatei::ordnerText(ordner);
+    return e;
+}
+
+} // namespace
+
+ganzdatei::Ergebnis legeOrdnerAn(const std::filesystem::path& ordner,
+                                 const std::filesystem::path& heim) {
+    std::error_code fehler;
+    if (std::filesystem::is_directory(ordner, fehler)) {
+        ganzdatei::Ergebnis e;
+        e.ok = true;
+        return e;
+    }
+    if (!(darfAnlegen(ordner) && imHeim(ordner, heim)))
+        return ordnerFehlschlag(ordner, std::make_error_code(std::errc::no_such_file_or_directory));
+    // From the home down, one folder at a time, so that the failing one tells its reason.
+    const std::filesystem::path ziel = ordner.lexically_normal();
+    std::filesystem::path weg = heim.lexically_normal();
+    auto it = ziel.begin();
+    for (auto hi = weg.begin(); hi != weg.end() && !hi->empty(); ++hi)
+        ++it;
+    for (; it != ziel.end(); ++it) {
+        if (it->empty())
+            continue;
+        weg /= *it;
+        if (!std::filesystem::create_directory(weg, fehler) && fehler)
+            return ordnerFehlschlag(weg, fehler);
+    }
+    ganzdatei::Ergebnis e;
+    e.ok = true;
+    return e;
 }
 
 bool istGanzesPdf(const std::filesystem::path& datei) {

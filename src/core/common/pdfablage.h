@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/ganzdatei.h"
+
 #include <filesystem>
 #include <string>
 
@@ -14,12 +16,26 @@ std::string dateiname(const std::string& titel);
 std::filesystem::path freieDatei(const std::filesystem::path& ordner, const std::string& titel);
 
 // The user's home folder: HOME, else the user's entry in the password database; empty when
-// neither names one.
+// neither names one. Its bytes stay as they are, text or not.
 std::filesystem::path heimordner();
 
 // Whether the program may create the folder `ordner`: never one directly at the root of the
 // file system (with no home, "/Dokumente" would appear there).
 bool darfAnlegen(const std::filesystem::path& ordner);
+
+// Whether `ordner` lies below the home `heim`, as both are written (links are not resolved).
+bool imHeim(const std::filesystem::path& ordner, const std::filesystem::path& heim);
+
+// The folder for a PDF without a printer: the documents folder where it exists or may be
+// made (below the home), else the home itself.
+std::filesystem::path ablageordner(const std::filesystem::path& dokumente,
+                                   const std::filesystem::path& heim);
+
+// Makes the folder, and the folders above it that are missing, but only below the home
+// `heim`. A folder that exists already is fine. On failure the message names the folder,
+// the system's reason and the folder above it.
+ganzdatei::Ergebnis legeOrdnerAn(const std::filesystem::path& ordner,
+                                 const std::filesystem::path& heim);
 
 // Whether a file holds a whole PDF: it starts with "%PDF-" and its last line is "%%EOF".
 bool istGanzesPdf(const std::filesystem::path& datei);

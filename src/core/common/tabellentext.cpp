@@ -1,8 +1,55 @@
 #include "core/common/tabellentext.h"
 
+#include "core/common/zahlformat.h"
+
 namespace tabellentext {
 
 namespace {
+
+// "-" followed by digits with at most one decimal mark: a negative value of the lists.
+bool istNegativeZahl(std::string_view f) {
+    if (f.size() < 2 || f.front() != '-')
+        return false;
+    bool ziffer = false;
+    bool marke = false;
+    for (std::size_t i = 1; i < f.size();) {
+        const char c = f[i];
+        if (c >= '0' && c <= '9') {
+            ziffer = true;
+            ++i;
+            continue;
+        }
+        if (marke)
+            return false;
+        marke = true;
+        const std::string& trenner = zahlformat::dezimaltrenner();
+        if (c == ',' || c == '.')
+            ++i;
+        else if (!trenner.empty() && f.substr(i, trenner.size()) == trenner)
+            i += trenner.size();
+        else
+            return false;
+    }
+    return ziffer;
+}
+
+// Spreadsheets take a field that starts like this as a formula (or a command).
+bool formelAnfang(std::string_view f) {
+    if (f.empty())
+        return false;
+    switch (f.front()) {
+    case '=':
+    case '+':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    case '-':
+        return !istNegativeZahl(f);
+    default:
+        return false;
+    }
+}
 
 std::string verbunden(const std::vector<std::string>& felder, char trenner, bool quoten) {
     std::string zeile;
@@ -18,6 +65,9 @@ std::string verbunden(const std::vector<std::string>& felder, char trenner, bool
             zeile += f;
             continue;
         }
+        // An apostrophe before it makes the spreadsheet read the field as text.
+        if (formelAnfang(f))
+            f.insert(f.begin(), '\'');
         if (f.find_first_of(";\"\r\n") == std::string::npos) {
             zeile += f;
             continue;

@@ -24,7 +24,9 @@ std::string datensatz(const std::vector<std::string>& felder);
 std::string alle(const Tabelle& tabelle);
 
 // The same table as a CSV file's bytes. A field holding a semicolon, a quote or a line
-// break is quoted.
+// break is quoted. A field that a spreadsheet would take for a formula (it starts with
+// "=", "+", "@", a tab, a carriage return, or "-" without being a negative number) gets an
+// apostrophe in front, so that it is read as text.
 std::string csv(const Tabelle& tabelle);
 
 inline constexpr std::string_view Bom = "\xEF\xBB\xBF";

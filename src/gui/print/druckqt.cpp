@@ -1,9 +1,9 @@
 #include "gui/print/druckqt.h"
 
 #include "core/common/pdfablage.h"
+#include "gui/ui/pfade.h"
 #include "gui/ui/texte.h"
 
-#include <QDir>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 std::shared_ptr<QPrinter> QtDrucker::systemQPrinter() {
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -59,14 +58,7 @@ void QtDrucker::richtePdfEin(QPrinter& drucker, int dpi) {
 }
 
 QString QtDrucker::dokumentordner() {
-    const std::filesystem::path heim = pdfablage::heimordner();
-    // Without HOME Qt would look for the folders at the file-system root.
-    if (qEnvironmentVariableIsEmpty("HOME") && !heim.empty())
-        qputenv("HOME", QByteArray::fromStdString(heim.string()));
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (ordner.isEmpty())
-        ordner = QString::fromStdU16String(heim.u16string());
-    return ordner;
+    return pfade::alsText(pfade::dokumentordner());
 }
 
 QtDrucker::QtDrucker(std::shared_ptr<QPrinter> drucker, bool ersatz)
@@ -110,24 +102,26 @@ void QtDrucker::setzeTitel(const std::string& titel) {
 
 bool QtDrucker::beginnePdf() {
     m_ausgabeVorher = m_drucker->outputFileName();
-    m_ziel = m_ausgabeVorher;
-    m_ersatz = m_ziel.isEmpty();
+    m_ersatz = m_ausgabeVorher.isEmpty();
+    std::filesystem::path ziel = pfade::ausText(m_ausgabeVorher);
     if (m_ersatz) {
-        const QString ordner = dokumentordner();
-        const std::filesystem::path pfad = ordner.toStdU16String();
-        if (pdfablage::darfAnlegen(pfad))
-            QDir().mkpath(ordner);
-        m_ziel = QString::fromStdU16String(
-            pdfablage::freieDatei(pfad, texte::utf8(m_titel)).u16string());
+        // Paths from the home keep its bytes; no folder is made outside it.
+        const std::filesystem::path heim = pdfablage::heimordner();
+        m_ablage = pdfablage::ablageordner(pfade::dokumentordner(), heim);
+        const ganzdatei::Ergebnis ordner = pdfablage::legeOrdnerAn(m_ablage, heim);
+        if (!ordner) {
+            m_fehler = ordner.meldung;
+            return false;
+        }
+        ziel = pdfablage::freieDatei(m_ablage, texte::utf8(m_titel));
     }
-    m_entwurf =
-        std::make_unique<ganzdatei::Entwurf>(std::filesystem::path(m_ziel.toStdU16String()));
+    m_entwurf = std::make_unique<ganzdatei::Entwurf>(ziel);
     if (!m_entwurf->angelegt()) {
         m_fehler = m_entwurf->anlage().meldung;
         m_entwurf.reset();
         return false;
     }
-    m_drucker->setOutputFileName(QString::fromStdU16String(m_entwurf->pfad().u16string()));
+    m_drucker->setOutputFileName(pfade::fuerQt(m_entwurf->pfad(), m_entwurf->handle()));
     return true;
 }
 
@@ -170,12 +164,17 @@ void QtDrucker::beende() {
         return;
     // Qt does not say when the disk filled up: the file itself must show it is whole.
     m_drucker->setOutputFileName(m_ausgabeVorher);
-    const ganzdatei::Ergebnis r = m_entwurf->uebernimm(pdfablage::istGanzesPdf);
-    m_entwurf.reset();
+    // A name the program chose itself gives way to the next free one when it was taken
+    // meanwhile; a name the user chose never does.
+    ganzdatei::Ausweichname weiter;
+    if (m_ersatz)
+        weiter = [this] { return pdfablage::freieDatei(m_ablage, texte::utf8(m_titel)); };
+    const ganzdatei::Ergebnis r = m_entwurf->uebernimm(pdfablage::istGanzesPdf, weiter);
     if (r.ok)
-        m_datei = m_ziel;
+        m_datei = pfade::alsText(m_entwurf->ziel());
     else
         m_fehler = r.meldung;
+    m_entwurf.reset();
 }
 
 void QtDrucker::setzeSchriftname(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QString>
+#include <filesystem>
 #include <memory>
 
 class QPainter;
@@ -71,9 +72,9 @@ private:
     bool m_ersatz = false;
     // A PDF is drawn into a temporary file that gets the target's name once it is whole.
     std::unique_ptr<ganzdatei::Entwurf> m_entwurf;
-    QString m_ausgabeVorher; // the printer's file name before the temporary one
-    QString m_ziel;
-    QString m_datei; // the PDF written by the last job
+    QString m_ausgabeVorher;        // the printer's file name before the temporary one
+    std::filesystem::path m_ablage; // the folder of a PDF that stands in for a printer
+    QString m_datei;                // the PDF written by the last job
     std::string m_fehler;
     QString m_titel;
     std::string m_name = "Arial";

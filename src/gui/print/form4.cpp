@@ -20,12 +20,12 @@
 #include "gui/ui/hilfe.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
+#include "gui/ui/pfade.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
 #include "gui/ui/updown.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
@@ -430,15 +430,13 @@ void TForm4::VorschauClick() {
 void TForm4::PdfClick() {
     if (!auftragBereit())
         return;
-    const QString dokumente = QtDrucker::dokumentordner();
-    const std::filesystem::path ordner = dokumente.toStdU16String();
     // The file dialog opens in the documents folder; it is made as the PDF without a printer
-    // would make it.
-    if (pdfablage::darfAnlegen(ordner))
-        QDir().mkpath(dokumente);
+    // would make it, never outside the home.
+    const std::filesystem::path heim = pdfablage::heimordner();
+    const std::filesystem::path ordner = pdfablage::ablageordner(pfade::dokumentordner(), heim);
+    pdfablage::legeOrdnerAn(ordner, heim);
     const std::string titel = dokumenttitel();
-    const QString vorschlag =
-        QString::fromStdU16String(pdfablage::freieDatei(ordner, titel).u16string());
+    const QString vorschlag = pfade::alsText(pdfablage::freieDatei(ordner, titel));
     const QString datei = druckwege::fragePdfDatei(this, vorschlag);
     activateWindow();
     if (datei.isEmpty())

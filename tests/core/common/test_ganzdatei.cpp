@@ -106,6 +106,88 @@ const Belegt belegungen[] = {
 INSTANTIATE_TEST_SUITE_P(Faelle, GanzDateiBelegt, ::testing::ValuesIn(belegungen),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A name the user confirmed: the new file takes the place of what bears the name, never of
+// what a link points to, and never of a folder.
+struct Ersetzt {
+    const char* name;
+    void (*lege)(const fs::path& ziel, const fs::path& ordner);
+    bool gelingt;
+    std::vector<std::string> danach; // the folder's names afterwards
+};
+
+class GanzDateiErsetzen : public GanzDatei, public ::testing::WithParamInterface<Ersetzt> {};
+
+TEST_P(GanzDateiErsetzen, ersetztNurDenNamenSelbst) {
+    const fs::path ziel = ordner / "a.pdf";
+    GetParam().lege(ziel, ordner);
+    const ganzdatei::Ergebnis r = ganzdatei::schreibe(ziel, "neu", ganzdatei::Vorhanden::Ersetzen);
+    EXPECT_EQ(r.ok, GetParam().gelingt) << r.meldung;
+    EXPECT_EQ(namen(ordner), GetParam().danach);
+    if (r.ok) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ziel)));
+        EXPECT_EQ(lies(ziel), "neu");
+    } else {
+        EXPECT_NE(r.meldung.find("„a.pdf“"), std::string::npos) << r.meldung;
+        EXPECT_NE(r.meldung.find(grund(r.fehler)), std::string::npos) << r.meldung;
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(ziel)));
+    }
+    // Neither the place a dangling link points to nor a linked file was written.
+    EXPECT_FALSE(fs::exists(ordner / "nirgends"));
+    if (fs::exists(ordner / "echt")) {
+        EXPECT_EQ(lies(ordner / "echt"), "echt");
+    }
+}
+
+const Ersetzt ersetzungen[] = {
+    {"frei", [](const fs::path&, const fs::path&) {}, true, {"a.pdf"}},
+    {"vorhandeneDatei",
+     [](const fs::path& z, const fs::path&) { std::ofstream(z) << "alt"; },
+     true,
+     {"a.pdf"}},
+#ifndef _WIN32
+    {"haengenderLink",
+     [](const fs::path& z, const fs::path& o) { fs::create_symlink(o / "nirgends", z); },
+     true,
+     {"a.pdf"}},
+    {"linkAufDatei",
+     [](const fs::path& z, const fs::path& o) {
+         std::ofstream(o / "echt") << "echt";
+         fs::create_symlink(o / "echt", z);
+     },
+     true,
+     {"a.pdf", "echt"}},
+    {"ordner",
+     [](const fs::path& z, const fs::path&) { fs::create_directory(z); },
+     false,
+     {"a.pdf"}},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Faelle, GanzDateiErsetzen, ::testing::ValuesIn(ersetzungen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GanzDatei, entwurfErsetztErstWennErGanzIst) {
+    const fs::path ziel = ordner / "e.pdf";
+    std::ofstream(ziel) << "alt";
+    {
+        ganzdatei::Entwurf e(ziel, ganzdatei::Vorhanden::Ersetzen);
+        ASSERT_TRUE(e.angelegt()) << e.anlage().meldung;
+        std::ofstream(e.pfad()) << "halb";
+        EXPECT_EQ(lies(ziel), "alt");
+        EXPECT_FALSE(e.uebernimm([](const fs::path&) { return false; }).ok);
+    }
+    EXPECT_EQ(lies(ziel), "alt");
+    EXPECT_EQ(namen(ordner), std::vector<std::string>{"e.pdf"});
+    {
+        ganzdatei::Entwurf e(ziel, ganzdatei::Vorhanden::Ersetzen);
+        std::ofstream(e.pfad()) << "ganz";
+        const ganzdatei::Ergebnis r = e.uebernimm([](const fs::path&) { return true; });
+        ASSERT_TRUE(r.ok) << r.meldung;
+    }
+    EXPECT_EQ(lies(ziel), "ganz");
+    EXPECT_EQ(namen(ordner), std::vector<std::string>{"e.pdf"});
+}
+
 TEST_F(GanzDatei, fehlenderOrdnerNenntGrundUndOrdner) {
     const fs::path ziel = ordner / "fehlt" / "a.csv";
     const ganzdatei::Ergebnis r = ganzdatei::schreibe(ziel, "x");
@@ -174,6 +256,25 @@ TEST_F(VolleDisk, schreibenMeldetPlatzmangelUndLaesstNichtsLiegen) {
     EXPECT_NE(r.meldung.find(klein.string()), std::string::npos) << r.meldung;
     EXPECT_EQ(namen(klein), std::vector<std::string>{"alt.csv"});
     EXPECT_EQ(lies(klein / "alt.csv"), "alt");
+}
+
+TEST_F(VolleDisk, bestaetigtesErsetzenLaesstDieAlteDateiGanz) {
+    // The old file nearly fills the disk, so the new one cannot be written beside it.
+    std::string alt(40000, 'a');
+    alt.back() = 'Z';
+    {
+        std::ofstream f(klein / "a.csv", std::ios::binary);
+        f << alt;
+    }
+    const ganzdatei::Ergebnis r = ganzdatei::schreibe(klein / "a.csv", std::string(40000, 'n'),
+                                                      ganzdatei::Vorhanden::Ersetzen);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.fehler, ENOSPC);
+    EXPECT_NE(r.meldung.find("„a.csv“ konnte nicht vollständig geschrieben werden"),
+              std::string::npos)
+        << r.meldung;
+    EXPECT_EQ(namen(klein), std::vector<std::string>{"a.csv"});
+    EXPECT_EQ(lies(klein / "a.csv"), alt);
 }
 
 TEST_F(VolleDisk, abgeschnittenerEntwurfWirdNichtGespeichert) {

@@ -1,7 +1,9 @@
 #include "core/common/pdfablage.h"
 #include "support/tempordner.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 
 #ifndef _WIN32
 #include <pwd.h>
+#include <sys/mount.h>
 #include <unistd.h>
 #endif
 
@@ -126,6 +129,16 @@ TEST_F(OhneHome, heimordnerKommtAusDerPasswortdatenbank) {
     ::setenv("HOME", "/anderswo", 1);
     EXPECT_EQ(pdfablage::heimordner(), std::filesystem::path("/anderswo"));
 }
+
+TEST_F(OhneHome, heimordnerBehaeltBytesDieKeinUtf8Sind) {
+    const std::string bytes = "/tmp/h\xFF\xFEx\xC3";
+    ::setenv("HOME", bytes.c_str(), 1);
+    EXPECT_EQ(pdfablage::heimordner().native(), bytes);
+    // The documents folder made there lies in that very home.
+    const std::filesystem::path dokumente = pdfablage::heimordner() / "Dokumente";
+    EXPECT_TRUE(pdfablage::imHeim(dokumente, pdfablage::heimordner()));
+    EXPECT_EQ(dokumente.native().substr(0, bytes.size()), bytes);
+}
 #endif
 
 #ifndef _WIN32
@@ -151,6 +164,91 @@ INSTANTIATE_TEST_SUITE_P(
                       OrdnerFall{"wurzel", "/", false}, OrdnerFall{"leer", "", false},
                       OrdnerFall{"relativ", "Dokumente", false}),
     [](const auto& info) { return std::string(info.param.name); });
+#endif
+
+#ifndef _WIN32
+struct HeimFall {
+    const char* name;
+    const char* ordner;
+    const char* heim;
+    bool drin;
+};
+
+class ImHeim : public ::testing::TestWithParam<HeimFall> {};
+
+TEST_P(ImHeim, nurWasUnterDemHeimLiegt) {
+    EXPECT_EQ(pdfablage::imHeim(GetParam().ordner, GetParam().heim), GetParam().drin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ImHeim,
+    ::testing::Values(HeimFall{"dokumente", "/home/anna/Dokumente", "/home/anna", true},
+                      HeimFall{"tief", "/home/anna/a/b/", "/home/anna/", true},
+                      HeimFall{"dasHeimSelbst", "/home/anna", "/home/anna", false},
+                      HeimFall{"dasHeimMitSchraegstrich", "/home/anna/", "/home/anna", false},
+                      HeimFall{"daneben", "/home/anna2/Dokumente", "/home/anna", false},
+                      HeimFall{"ersetztesZeichen", "/home/\xEF\xBF\xBD/Dokumente", "/home/\xFF",
+                               false},
+                      HeimFall{"hinaus", "/home/anna/../Dokumente", "/home/anna", false},
+                      HeimFall{"hinausTiefer", "/home/anna/x/../../b", "/home/anna", false},
+                      HeimFall{"relativ", "Dokumente", "/home/anna", false},
+                      HeimFall{"ohneHeim", "/home/anna/Dokumente", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PdfAblage, ablageImHeimSonstDasHeimSelbst) {
+    const std::filesystem::path heim = m_ordner / "heim";
+    std::filesystem::create_directory(heim);
+    EXPECT_EQ(pdfablage::ablageordner(heim / "Dokumente", heim), heim / "Dokumente");
+    // Outside the home: only a folder that exists already.
+    EXPECT_EQ(pdfablage::ablageordner(m_ordner / "fremd", heim), heim);
+    std::filesystem::create_directory(m_ordner / "fremd");
+    EXPECT_EQ(pdfablage::ablageordner(m_ordner / "fremd", heim), m_ordner / "fremd");
+}
+
+TEST_F(PdfAblage, legtOrdnerNurImHeimAn) {
+    const std::filesystem::path heim = m_ordner / "heim";
+    std::filesystem::create_directory(heim);
+    const ganzdatei::Ergebnis r = pdfablage::legeOrdnerAn(heim / "a" / "Dokumente", heim);
+    ASSERT_TRUE(r.ok) << r.meldung;
+    EXPECT_TRUE(std::filesystem::is_directory(heim / "a" / "Dokumente"));
+    EXPECT_TRUE(pdfablage::legeOrdnerAn(heim / "a" / "Dokumente", heim).ok);
+
+    const ganzdatei::Ergebnis aussen = pdfablage::legeOrdnerAn(m_ordner / "fremd", heim);
+    EXPECT_FALSE(aussen.ok);
+    EXPECT_NE(aussen.meldung.find("Der Ordner „fremd“ konnte nicht angelegt werden."),
+              std::string::npos)
+        << aussen.meldung;
+    EXPECT_FALSE(std::filesystem::exists(m_ordner / "fremd"));
+
+    // A file where a folder should be: the message names that folder and why.
+    std::ofstream(heim / "b") << "datei";
+    const ganzdatei::Ergebnis belegt = pdfablage::legeOrdnerAn(heim / "b" / "Dokumente", heim);
+    EXPECT_FALSE(belegt.ok);
+    EXPECT_NE(belegt.meldung.find("„b“"), std::string::npos) << belegt.meldung;
+    EXPECT_NE(belegt.meldung.find(std::generic_category().message(belegt.fehler)),
+              std::string::npos)
+        << belegt.meldung;
+}
+
+// A home on a read-only file system: the message says so, not that something is missing.
+TEST_F(PdfAblage, schreibgeschuetztesHeimNenntDenWahrenGrund) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "ein schreibgeschütztes Dateisystem hängt nur root ein";
+    const std::filesystem::path heim = m_ordner / "heim";
+    std::filesystem::create_directory(heim);
+    if (::mount("tmpfs", heim.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+        GTEST_SKIP() << "tmpfs nicht einhängbar: " << std::strerror(errno);
+    const ganzdatei::Ergebnis r = pdfablage::legeOrdnerAn(heim / "Dokumente", heim);
+    ::umount(heim.c_str());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.fehler, EROFS);
+    EXPECT_NE(r.meldung.find("Der Ordner „Dokumente“ konnte nicht angelegt werden."),
+              std::string::npos)
+        << r.meldung;
+    EXPECT_NE(r.meldung.find(std::generic_category().message(EROFS)), std::string::npos)
+        << r.meldung;
+    EXPECT_NE(r.meldung.find(heim.string()), std::string::npos) << r.meldung;
+}
 #endif
 
 } // namespace

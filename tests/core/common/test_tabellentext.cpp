@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -84,7 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"eigeneZeichen", Tabelle{{"a;b", "\"x\""}, {{"   1,5", "  2,25"}}}, "1,5\t2,25",
              "a;b\t\"x\"\n1,5\t2,25\n", "\"a;b\";\"\"\"x\"\"\"\r\n1,5;2,25\r\n"},
         Fall{"tabImZeichen", Tabelle{{"a\tb", "c"}, {{"1", "2"}}}, "1\t2", "a b\tc\n1\t2\n",
-             "a\tb;c\r\n1;2\r\n"}),
+             "a\tb;c\r\n1;2\r\n"},
+        // Symbols a spreadsheet would run as formulas are written as text; negative values
+        // stay numbers.
+        Fall{"formelnAlsText",
+             Tabelle{{"=2+3", "+A1", "@SUM(1)", "-x", "\tz", "=a;b"},
+                     {{"-5,25", "-0,5", "-12", "-", "-1,2,3", "+"}}},
+             "-5,25\t-0,5\t-12\t-\t-1,2,3\t+",
+             "=2+3\t+A1\t@SUM(1)\t-x\t z\t=a;b\n-5,25\t-0,5\t-12\t-\t-1,2,3\t+\n",
+             "'=2+3;'+A1;'@SUM(1);'-x;'\tz;\"'=a;b\"\r\n-5,25;-0,5;-12;'-;'-1,2,3;'+\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What is copied reads back through the program's own number reader as the list's values.
@@ -122,5 +131,81 @@ TEST(TabellentextFeld, nimmtNurDieBlanksAussen) {
     EXPECT_EQ(tabellentext::feld("    "), "");
     EXPECT_EQ(tabellentext::feld(" a b "), "a b");
 }
+
+// A CSV reader as spreadsheets read the files: records end at CRLF outside quotes, fields
+// at ";" outside quotes, "" inside quotes is one quote.
+std::vector<std::vector<std::string>> liesCsv(std::string_view text) {
+    std::vector<std::vector<std::string>> saetze(1);
+    std::string f;
+    bool zitat = false;
+    bool warZitat = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (zitat) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                f.push_back('"');
+                ++i;
+            } else if (c == '"') {
+                zitat = false;
+            } else {
+                f.push_back(c);
+            }
+        } else if (c == '"' && f.empty() && !warZitat) {
+            zitat = warZitat = true;
+        } else if (c == ';') {
+            saetze.back().push_back(f);
+            f.clear();
+            warZitat = false;
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            saetze.back().push_back(f);
+            f.clear();
+            warZitat = false;
+            saetze.emplace_back();
+            ++i;
+        } else {
+            f.push_back(c);
+        }
+    }
+    EXPECT_FALSE(zitat) << "Zitat nicht geschlossen";
+    if (saetze.back().empty() && f.empty())
+        saetze.pop_back();
+    return saetze;
+}
+
+struct CsvFall {
+    const char* name;
+    std::string feld;  // a unit symbol as the user typed it
+    std::string zeile; // the header line's bytes
+};
+
+class CsvFelder : public ::testing::TestWithParam<CsvFall> {};
+
+// A symbol holding what ends a field or a record is quoted, and reads back as it was.
+TEST_P(CsvFelder, werdenGequotetUndGelesenWieSieSind) {
+    const CsvFall& f = GetParam();
+    const Tabelle t{{f.feld, "DM"}, {{"1,00", "1,96"}, {"2,00", "3,91"}}};
+    const std::string csv = tabellentext::csv(t);
+    ASSERT_EQ(csv.substr(0, 3), tabellentext::Bom);
+    EXPECT_EQ(csv.substr(3, f.zeile.size()), f.zeile);
+    const auto saetze = liesCsv(std::string_view(csv).substr(3));
+    ASSERT_EQ(saetze.size(), 3u) << csv;
+    EXPECT_EQ(saetze[0], (std::vector<std::string>{f.feld, "DM"}));
+    EXPECT_EQ(saetze[1], (std::vector<std::string>{"1,00", "1,96"}));
+    EXPECT_EQ(saetze[2], (std::vector<std::string>{"2,00", "3,91"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeichen, CsvFelder,
+    ::testing::Values(CsvFall{"schlicht", "€UR", "€UR;DM\r\n"},
+                      CsvFall{"zeilenvorschub", "a\nb", "\"a\nb\";DM\r\n"},
+                      CsvFall{"wagenruecklauf", "a\rb", "\"a\rb\";DM\r\n"},
+                      CsvFall{"crlf", "a\r\nb", "\"a\r\nb\";DM\r\n"},
+                      CsvFall{"zeilenendeAmSchluss", "x\r\n", "\"x\r\n\";DM\r\n"},
+                      CsvFall{"anfuehrungszeichen", "2\" Rohr", "\"2\"\" Rohr\";DM\r\n"},
+                      CsvFall{"nurAnfuehrungszeichen", "\"", "\"\"\"\";DM\r\n"},
+                      CsvFall{"semikolon", "a;b", "\"a;b\";DM\r\n"},
+                      CsvFall{"allesZusammen", "x;\"y\"\r\nz", "\"x;\"\"y\"\"\r\nz\";DM\r\n"},
+                      CsvFall{"kommaBleibtOffen", "a,b", "a,b;DM\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

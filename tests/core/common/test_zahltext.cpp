@@ -161,6 +161,52 @@ TEST(EigenerTrenner, feldLiestWasDasFormatSchreibt) {
     EXPECT_EQ(z.vorkomma, 4);
 }
 
+// The reader looks at 128 characters, not bytes: with "٫" (two bytes) as the separator, the
+// character after it is still the 128th.
+struct KapazitaetsFall {
+    const char* name;
+    std::string text;
+    long double wert;
+    int zeichen;
+    int nachkomma;
+};
+
+class Kapazitaet : public ::testing::TestWithParam<KapazitaetsFall> {
+protected:
+    void SetUp() override { zahlformat::setzeDezimaltrenner("\u066B"); }
+    void TearDown() override { zahlformat::setzeDezimaltrenner(","); }
+};
+
+TEST_P(Kapazitaet, zaehltZeichenNichtBytes) {
+    const KapazitaetsFall& f = GetParam();
+    bool gueltig = false;
+    std::uint8_t zeichen = 0;
+    std::uint8_t nachkomma = 0;
+    EXPECT_EQ(ZahlAusText(f.text, gueltig, zeichen, nachkomma), f.wert);
+    EXPECT_TRUE(gueltig);
+    EXPECT_EQ(zeichen, f.zeichen);
+    EXPECT_EQ(nachkomma, f.nachkomma);
+    // The field reader, with the blanks that right-align a field in front.
+    const std::string blanks(4, ' ');
+    const Feldzahl z = ZahlAusFeld(blanks + f.text.substr(blanks.size()));
+    EXPECT_TRUE(z.gueltig);
+    EXPECT_EQ(z.nachkomma, f.nachkomma);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trenner, Kapazitaet,
+    ::testing::Values(
+        // 126 zeros, the separator and a 5: 128 characters in 129 bytes.
+        KapazitaetsFall{"letztesZeichenNachDemTrenner", std::string(126, '0') + "\u066B5", 0.5L,
+                        128, 1},
+        // One more digit in front: the 5 is the 129th character and never seen.
+        KapazitaetsFall{"dasNeunundzwanzigsteZaehltNicht", std::string(127, '0') + "\u066B5", 0,
+                        128, 0},
+        // Where the 128th byte falls inside the separator.
+        KapazitaetsFall{"trennerUeberDerByteGrenze", std::string(127, '0') + "\u066B", 0, 128, 0},
+        KapazitaetsFall{"dreiStellen", std::string(124, '0') + "\u066B125", 0.125L, 128, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct FeldFall {
     const char* name;
     std::string text;

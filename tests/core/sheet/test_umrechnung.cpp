@@ -1,9 +1,13 @@
 #include "core/common/text.h"
 #include "core/common/zahlformat.h"
+#include "core/common/zahltext.h"
 #include "core/sheet/katalog.h"
 #include "core/sheet/umrechnung.h"
+#include "support/reihenfolge.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -164,5 +168,66 @@ TEST(Titel, normlisteUndEinheit) {
               "Geschwindigkeit in Kilometer pro Stunde");
     EXPECT_EQ(text::zeichenAnzahl(einheitText(std::string(40, 'a'), std::string(20, 'b'))), 50u);
 }
+
+// Every rate of the catalogue, and rates typed for the free conversions: unit 2 is unit 1
+// times the rate, unit 1 is unit 2 divided by it, never multiplied by its reciprocal. The
+// set-up searches typed values where the other way gives other bits.
+struct Kursfall {
+    std::string name;
+    long double kurs;
+    std::int32_t nachkomma;
+};
+
+std::vector<Kursfall> kursfaelle() {
+    std::vector<Kursfall> r;
+    for (int typ = 0; typ < 256; ++typ)
+        if (const katalog::Zeile* z = katalog::zeile(static_cast<std::uint8_t>(typ));
+            z && z->kurs != 0.0L)
+            r.push_back({"typ" + std::to_string(typ), z->kurs, z->nachkomma});
+    for (const char* getippt : {"1,0876", "0,3048", "7,4567"}) {
+        bool gueltig = false;
+        std::uint8_t zeichen = 0, nachkomma = 0;
+        const long double k = ZahlAusText(getippt, gueltig, zeichen, nachkomma);
+        std::string name = std::string("frei") + getippt;
+        name[name.find(',')] = '_';
+        r.push_back({name, k, 4});
+    }
+    return r;
+}
+
+class Kursreihenfolge : public ::testing::TestWithParam<Kursfall> {};
+
+TEST_P(Kursreihenfolge, teiltUndMultipliziertMitDemKursSelbst) {
+    const long double k = GetParam().kurs;
+    const long double kehrwert = 1.0L / k;
+    const std::vector<long double> werte =
+        reihenfolge::getippte(0, 10000000, GetParam().nachkomma, 20000);
+    const reihenfolge::Formel mal = [k](long double w) { return w * k; };
+    const reihenfolge::Formel durch = [k](long double w) { return w / k; };
+
+    const auto hin = reihenfolge::unterschied(
+        mal, [kehrwert](long double w) { return w / kehrwert; }, werte);
+    const auto zurueck = reihenfolge::unterschied(
+        durch, [kehrwert](long double w) { return w * kehrwert; }, werte);
+    ASSERT_TRUE(hin && zurueck) << "kein Wert trennt die Wege";
+    EXPECT_TRUE(reihenfolge::bitgleich(nachEinheit2(*hin, k), *hin * k))
+        << static_cast<double>(*hin);
+    EXPECT_TRUE(reihenfolge::bitgleich(nachEinheit1(*zurueck, k), *zurueck / k))
+        << static_cast<double>(*zurueck);
+    // The norm lists compute their records the same way.
+    const auto ganz = reihenfolge::unterschied(
+        durch, [kehrwert](long double w) { return w * kehrwert; },
+        reihenfolge::getippte(1, NormlisteGroesse, 0, 2000));
+    ASSERT_TRUE(ganz);
+    const Satz s = normsatz(static_cast<int>(*ganz), false, k);
+    EXPECT_TRUE(reihenfolge::bitgleich(s.wert1, *ganz / k)) << static_cast<double>(*ganz);
+    for (const long double w : werte) {
+        ASSERT_TRUE(reihenfolge::bitgleich(nachEinheit2(w, k), w * k));
+        ASSERT_TRUE(reihenfolge::bitgleich(nachEinheit1(w, k), w / k));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Katalog, Kursreihenfolge, ::testing::ValuesIn(kursfaelle()),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/temperature/temperatur.h"
+#include "support/reihenfolge.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -33,6 +34,129 @@ TEST(Umrechnen, multipliziertMitFuenftelUndNeuntelStattZuTeilen) {
     EXPECT_EQ(ausF.C, (0.11L - 32.0L) * 5.0L * 0xe38e38e38e38e38ep-67L);
     EXPECT_NE(ausF.C, (0.11L - 32.0L) * 5.0L / 9.0L);
 }
+
+// Each formula in its versprochen order, one rounded operation at a time, against orders that
+// a slip would give. For every other order the set-up searches typed values where it gives
+// other bits; the formula must give the versprochen bits there.
+namespace ordnung {
+using temperatur::Fuenftel;
+using temperatur::Neuntel;
+using temperatur::Nullpunkt;
+
+long double fAusC(long double c) {
+    long double f = c * 9.0L;
+    f = f * Fuenftel;
+    return f + 32.0L;
+}
+long double cAusF(long double f) {
+    long double c = f - 32.0L;
+    c = c * 5.0L;
+    return c * Neuntel;
+}
+
+struct Anders {
+    const char* name;
+    reihenfolge::Formel formel;
+};
+
+struct Formelfall {
+    const char* name;
+    reihenfolge::Formel versprochen;                  // the order the program promises
+    std::function<long double(long double)> programm; // what the program computes
+    std::vector<Anders> anders;
+    long long von, bis; // typed values in hundredths
+};
+
+std::vector<Formelfall> faelle() {
+    auto ausSkala = [](Skala s, long double (*feld)(const temperatur::Werte&)) {
+        return [s, feld](long double w) { return feld(temperatur::umrechnen(s, w)); };
+    };
+    const auto K = [](const temperatur::Werte& w) { return w.K; };
+    const auto C = [](const temperatur::Werte& w) { return w.C; };
+    const auto F = [](const temperatur::Werte& w) { return w.F; };
+    return {
+        {"fahrenheitAusCelsius",
+         fAusC,
+         temperatur::fahrenheitAusCelsius,
+         {{"fuenftelZuerst", [](long double c) { return c * Fuenftel * 9.0L + 32.0L; }},
+          {"faktorVorab", [](long double c) { return c * (9.0L * Fuenftel) + 32.0L; }},
+          {"geteilt", [](long double c) { return c * 9.0L / 5.0L + 32.0L; }},
+          {"summeZuerst", [](long double c) { return (c * 9.0L + 160.0L) * Fuenftel; }}},
+         -27315,
+         100000},
+        {"celsiusAusFahrenheit",
+         cAusF,
+         temperatur::celsiusAusFahrenheit,
+         {{"neuntelZuerst", [](long double f) { return (f - 32.0L) * Neuntel * 5.0L; }},
+          {"faktorVorab", [](long double f) { return (f - 32.0L) * (5.0L * Neuntel); }},
+          {"geteilt", [](long double f) { return (f - 32.0L) * 5.0L / 9.0L; }},
+          {"produktZuerst", [](long double f) { return (f * 5.0L - 160.0L) * Neuntel; }}},
+         -45967,
+         100000},
+        {"fahrenheitAusKelvin",
+         [](long double k) { return fAusC(k - Nullpunkt); },
+         ausSkala(Skala::Kelvin, F),
+         {{"aufKelvin",
+           [](long double k) { return k * 9.0L * Fuenftel - Nullpunkt * 9.0L * Fuenftel + 32.0L; }},
+          {"fuenftelZuerst",
+           [](long double k) { return (k - Nullpunkt) * Fuenftel * 9.0L + 32.0L; }}},
+         0,
+         100000},
+        {"kelvinAusFahrenheit",
+         [](long double f) { return cAusF(f) + Nullpunkt; },
+         ausSkala(Skala::Fahrenheit, K),
+         {{"neuntelZuerst", [](long double f) { return (f - 32.0L) * Neuntel * 5.0L + Nullpunkt; }},
+          {"nullpunktInFahrenheit", [](long double f) { return (f + 459.67L) * 5.0L * Neuntel; }}},
+         -45967,
+         100000},
+        {"celsiusAusKelvin",
+         [](long double k) { return k - Nullpunkt; },
+         ausSkala(Skala::Kelvin, C),
+         {{"ueberFahrenheit", [](long double k) { return cAusF(fAusC(k - Nullpunkt)); }}},
+         0,
+         100000},
+        {"kelvinAusCelsius",
+         [](long double c) { return c + Nullpunkt; },
+         ausSkala(Skala::Celsius, K),
+         {{"ueberFahrenheit", [](long double c) { return cAusF(fAusC(c)) + Nullpunkt; }}},
+         -27315,
+         100000},
+        {"celsiusAusFahrenheitImSatz",
+         cAusF,
+         ausSkala(Skala::Fahrenheit, C),
+         {{"geteilt", [](long double f) { return (f - 32.0L) * 5.0L / 9.0L; }}},
+         -45967,
+         100000},
+        {"fahrenheitAusCelsiusImSatz",
+         fAusC,
+         ausSkala(Skala::Celsius, F),
+         {{"geteilt", [](long double c) { return c * 9.0L / 5.0L + 32.0L; }}},
+         -27315,
+         100000},
+    };
+}
+} // namespace ordnung
+
+class Reihenfolge : public ::testing::TestWithParam<ordnung::Formelfall> {};
+
+TEST_P(Reihenfolge, gibtDieBitsDerVersprochenenOrdnung) {
+    const ordnung::Formelfall& f = GetParam();
+    const std::vector<long double> werte = reihenfolge::getippte(f.von, f.bis, 2, 20000);
+    std::vector<long double> trennend;
+    for (const ordnung::Anders& a : f.anders) {
+        const auto w = reihenfolge::unterschied(f.versprochen, a.formel, werte);
+        ASSERT_TRUE(w) << "kein Wert trennt die Ordnung von " << a.name;
+        trennend.push_back(*w);
+        EXPECT_TRUE(reihenfolge::bitgleich(f.programm(*w), f.versprochen(*w)))
+            << "bei " << static_cast<double>(*w) << " rechnet das Programm wie " << a.name;
+    }
+    for (std::size_t i = 0; i < werte.size(); i += 97)
+        EXPECT_TRUE(reihenfolge::bitgleich(f.programm(werte[i]), f.versprochen(werte[i])))
+            << static_cast<double>(werte[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formeln, Reihenfolge, ::testing::ValuesIn(ordnung::faelle()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct UmrechenFall {
     const char* name;

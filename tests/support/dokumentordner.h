@@ -6,10 +6,12 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// While it lives, the user's documents folder is a fresh temporary one.
+// While it lives, the user's home is a fresh temporary folder, and the documents folder is
+// "Dokumente" in it (the program makes no folder outside the home).
 class Dokumentordner {
 public:
-    Dokumentordner() : m_vorher(qgetenv("XDG_CONFIG_HOME")) {
+    Dokumentordner() : m_vorher(qgetenv("XDG_CONFIG_HOME")), m_heimVorher(qgetenv("HOME")) {
+        qputenv("HOME", QFile::encodeName(m_ordner.path()));
         m_pfad = m_ordner.filePath(QStringLiteral("Dokumente"));
         const QString konfig = m_ordner.filePath(QStringLiteral("konfig"));
         QDir().mkpath(konfig);
@@ -19,6 +21,7 @@ public:
         qputenv("XDG_CONFIG_HOME", konfig.toUtf8());
     }
     ~Dokumentordner() {
+        qputenv("HOME", m_heimVorher);
         if (m_vorher.isEmpty())
             qunsetenv("XDG_CONFIG_HOME");
         else
@@ -32,5 +35,6 @@ public:
 private:
     QTemporaryDir m_ordner;
     QByteArray m_vorher;
+    QByteArray m_heimVorher;
     QString m_pfad;
 };

@@ -1,0 +1,170 @@
+#include "core/common/ganzdatei_system.h"
+
+#include <cerrno>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#endif
+
+namespace ganzdatei {
+
+namespace {
+
+#ifdef _WIN32
+
+// A file opened here cannot be removed while it is open (it is not shared for deleting):
+// that is the lock a running writer holds on its temporary file.
+class Echt final : public System {
+public:
+    int legeAn(const std::filesystem::path& p) override {
+        const int h = _wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                             _S_IREAD | _S_IWRITE);
+        return h >= 0 ? h : -(errno ? errno : EIO);
+    }
+    int schreibe(int h, std::string_view daten) override {
+        const char* p = daten.data();
+        std::size_t n = daten.size();
+        while (n > 0) {
+            const unsigned teil = n > (1u << 30) ? (1u << 30) : static_cast<unsigned>(n);
+            const int w = _write(h, p, teil);
+            if (w <= 0)
+                return errno ? errno : EIO;
+            p += w;
+            n -= static_cast<std::size_t>(w);
+        }
+        return 0;
+    }
+    int sichere(int h) override { return _commit(h) == 0 ? 0 : errno; }
+    void schliesse(int h) override { _close(h); }
+    int benenne(const std::filesystem::path& von, const std::filesystem::path& nach,
+                Vorhanden v) override {
+        const DWORD art = MOVEFILE_WRITE_THROUGH |
+                          (v == Vorhanden::Ersetzen ? MOVEFILE_REPLACE_EXISTING : DWORD{0});
+        if (MoveFileExW(von.c_str(), nach.c_str(), art))
+            return 0;
+        const DWORD code = GetLastError();
+        if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS)
+            return EEXIST;
+        return -static_cast<int>(code);
+    }
+    // MOVEFILE_WRITE_THROUGH already waits for the new name to reach the disk.
+    void sichereOrdner(const std::filesystem::path&) override {}
+    void entferne(const std::filesystem::path& p) override { _wunlink(p.c_str()); }
+    bool entferneVerwaiste(const std::filesystem::path& p) override {
+        return _wunlink(p.c_str()) == 0;
+    }
+    bool platzFast(const std::filesystem::path& ordner) override {
+        ULARGE_INTEGER frei;
+        return GetDiskFreeSpaceExW(ordner.c_str(), &frei, nullptr, nullptr) &&
+               frei.QuadPart < 64 * 1024;
+    }
+};
+
+#else
+
+bool gleicheDatei(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+class Echt final : public System {
+public:
+    int legeAn(const std::filesystem::path& p) override {
+        const int h = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (h < 0)
+            return -errno;
+        // Another instance that clears away left temporary files may have taken the lock in
+        // the moment between creating and locking, and removed the file: then try another name.
+        struct stat s {};
+        if (::flock(h, LOCK_EX | LOCK_NB) != 0 || ::fstat(h, &s) != 0 || s.st_nlink == 0) {
+            ::close(h);
+            return -EEXIST;
+        }
+        return h;
+    }
+    int schreibe(int h, std::string_view daten) override {
+        const char* p = daten.data();
+        std::size_t n = daten.size();
+        while (n > 0) {
+            const ssize_t w = ::write(h, p, n);
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            if (w == 0)
+                return EIO;
+            p += w;
+            n -= static_cast<std::size_t>(w);
+        }
+        return 0;
+    }
+    int sichere(int h) override { return ::fsync(h) == 0 ? 0 : errno; }
+    void schliesse(int h) override { ::close(h); }
+    int benenne(const std::filesystem::path& von, const std::filesystem::path& nach,
+                Vorhanden v) override {
+        // rename() replaces a link itself and never follows it; it refuses to replace a folder.
+        if (v == Vorhanden::Ersetzen)
+            return ::rename(von.c_str(), nach.c_str()) == 0 ? 0 : errno;
+#ifdef RENAME_NOREPLACE
+        if (::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            return errno;
+#endif
+        // Without a no-replace rename: a hard link never replaces either.
+        if (::link(von.c_str(), nach.c_str()) != 0)
+            return errno;
+        ::unlink(von.c_str());
+        return 0;
+    }
+    void sichereOrdner(const std::filesystem::path& ordner) override {
+        const int h = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (h >= 0) {
+            ::fsync(h);
+            ::close(h);
+        }
+    }
+    void entferne(const std::filesystem::path& p) override {
+        ::unlink(p.c_str());
+    }
+    bool entferneVerwaiste(const std::filesystem::path& p) override {
+        const int h = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (h < 0)
+            return false;
+        bool entfernt = false;
+        struct stat offen {};
+        struct stat benannt {};
+        // Only a file whose lock no one holds, and only while the name is still that file.
+        if (::fstat(h, &offen) == 0 && S_ISREG(offen.st_mode) &&
+            ::flock(h, LOCK_EX | LOCK_NB) == 0 && ::lstat(p.c_str(), &benannt) == 0 &&
+            gleicheDatei(offen, benannt))
+            entfernt = ::unlink(p.c_str()) == 0;
+        ::close(h);
+        return entfernt;
+    }
+    bool platzFast(const std::filesystem::path& ordner) override {
+        struct statvfs s {};
+        return ::statvfs(ordner.c_str(), &s) == 0 &&
+               static_cast<unsigned long long>(s.f_bavail) * s.f_frsize < 64 * 1024;
+    }
+};
+
+#endif
+
+} // namespace
+
+System& echtesSystem() {
+    static Echt echt;
+    return echt;
+}
+
+} // namespace ganzdatei
