@@ -3,7 +3,7 @@
 #include "core/common/zahlformat.h"
 #include "core/print/druckaufnahme.h"
 #include "core/sitzung/sitzung.h"
-#include "dokumentordner.h"
+#include "support/dokumentordner.h"
 #include "euro_druckoptionen.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/form4.h"

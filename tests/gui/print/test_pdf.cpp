@@ -3,7 +3,7 @@
 #include "core/print/druckjob.h"
 #include "core/print/drucklayout.h"
 #include "core/sitzung/sitzung.h"
-#include "dokumentordner.h"
+#include "support/dokumentordner.h"
 #include "euro_druckoptionen.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/form4.h"

@@ -1,6 +1,6 @@
 #include "core/common/signal.h"
 #include "core/print/druckaufnahme.h"
-#include "dokumentordner.h"
+#include "support/dokumentordner.h"
 #include "gui/app/programm.h"
 #include "gui/print/form4.h"
 #include "gui/sheet/form2.h"
