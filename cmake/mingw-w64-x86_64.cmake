@@ -1,5 +1,7 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (package g++-mingw-w64-x86-64-posix):
 #   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DWANDLEX_GUI=OFF
+# With the windows, name the Qt for MinGW that scripts/qt-mingw.sh built, and Debian's host tools:
+#   ... -DWANDLEX_QT=~/.cache/wandlex/qt-6.4.2-mingw-static -DQT_HOST_PATH=/usr
 # The executables carry their runtime (no DLLs beside them), and ctest runs them under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -11,6 +13,12 @@ set(CMAKE_CXX_COMPILER ${WANDLEX_MINGW}-g++-posix)
 set(CMAKE_RC_COMPILER ${WANDLEX_MINGW}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${WANDLEX_MINGW})
+# The Qt for MinGW is a second root in which packages are looked for; compile checks see it too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES WANDLEX_QT)
+if(WANDLEX_QT)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${WANDLEX_QT})
+    list(APPEND CMAKE_PREFIX_PATH ${WANDLEX_QT})
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,6 +1,7 @@
 #!/bin/sh
-# A real print queue for the tests: installs CUPS with its PDF printer, starts cupsd when
-# none runs and adds the queue "WandlexTest" without making it the default.
+# A real print queue for the tests: installs CUPS with its PDF printer (scripts/test.sh has
+# installed them already), starts cupsd when none runs and adds the queue "WandlexTest"
+# without making it the default. Only root can; a normal user hears so at once.
 #   sh scripts/cups.sh start   the id of the cupsd it started goes to build/cups.pid; when no
 #                              queue could be had, build/cups-grund says why
 #   sh scripts/cups.sh stop    removes the queue and ends that cupsd by its id
@@ -18,6 +19,16 @@ case "${1:-}" in
 start)
     : > "$PIDDATEI"
     : > "$GRUND"
+    if [ "$(id -u)" -ne 0 ]; then
+        # cupsd and lpadmin need root; a queue that root set up earlier serves a normal user too.
+        if laeuft && lpstat -p "$QUEUE" >/dev/null 2>&1; then
+            exit 0
+        fi
+        echo "eine Druckwarteschlange braucht root (cupsd und lpadmin): als root" \
+            "\"sh scripts/cups.sh start\" ausführen" > "$GRUND"
+        echo "cups.sh: $(cat "$GRUND")"
+        exit 0
+    fi
     if ! WANDLEX_EXTRA_PAKETE="cups printer-driver-cups-pdf" sh scripts/pakete.sh; then
         echo "cups und printer-driver-cups-pdf ließen sich nicht installieren" > "$GRUND"
         exit 0
@@ -26,13 +37,20 @@ start)
         /usr/sbin/cupsd -f > build/cupsd.log 2>&1 &
         echo $! > "$PIDDATEI"
         i=0
-        while ! laeuft && [ $i -lt 50 ]; do
+        # Up to 10 s, but no longer than cupsd lives.
+        while ! laeuft && [ $i -lt 50 ] && kill -0 "$(cat "$PIDDATEI")" 2>/dev/null; do
             sleep 0.2
             i=$((i + 1))
         done
         if ! laeuft; then
-            echo "cupsd startete nicht: $(tail -n 3 build/cupsd.log | tr '\n' ' ')" > "$GRUND"
-            kill "$(cat "$PIDDATEI")" 2>/dev/null
+            MELDUNG="$(tail -n 3 build/cupsd.log | tr '\n' ' ')"
+            if kill -0 "$(cat "$PIDDATEI")" 2>/dev/null; then
+                kill "$(cat "$PIDDATEI")" 2>/dev/null
+                echo "cupsd antwortete nicht binnen 10 s: ${MELDUNG:-keine Meldung in build/cupsd.log}" > "$GRUND"
+            else
+                wait "$(cat "$PIDDATEI")"
+                echo "cupsd endete gleich mit Code $?: ${MELDUNG:-keine Meldung in build/cupsd.log}" > "$GRUND"
+            fi
             : > "$PIDDATEI"
             exit 0
         fi
@@ -42,7 +60,7 @@ start)
     fi
     ;;
 stop)
-    lpadmin -x "$QUEUE" 2>/dev/null
+    [ "$(id -u)" -eq 0 ] && lpadmin -x "$QUEUE" 2>/dev/null
     if [ -s "$PIDDATEI" ]; then
         kill "$(cat "$PIDDATEI")" 2>/dev/null
         : > "$PIDDATEI"

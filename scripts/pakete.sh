@@ -1,11 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages that a job needs: sh scripts/pakete.sh GROUP...
 #   start    building and running the program
-#   test     the tests (besides start): GoogleTest, GoogleMock, the PDF tools, two
-#            spreadsheet readers no one here wrote (openpyxl, Gnumeric's ssconvert), and an
-#            X server, D-Bus and AT-SPI for the screen reader test
+#   test     the tests (besides start): GoogleTest, GoogleMock, the PDF tools, CUPS with its
+#            PDF printer for a real print queue, two spreadsheet readers no one here wrote
+#            (openpyxl, Gnumeric's ssconvert), and an X server, D-Bus and AT-SPI for the
+#            screen reader test
 #   bench    the benchmarks (besides start)
-#   paket    building the Debian package (besides start)
+#   paket    building the Debian package (besides start) and checking it (--pruefen)
 #   fuzz     the libFuzzer build (besides start)
 #   windows  the Windows cross build (Qt for MinGW, the program, its tests) and Wine to run it
 # WANDLEX_EXTRA_PAKETE adds further packages. Installs nothing when everything is there;
@@ -21,14 +22,18 @@ for gruppe in "$@"; do
             libxlsxwriter-dev" ;;
     # The screen reader test needs an X server, a D-Bus session, the accessibility bus, pyatspi.
     test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils python3-openpyxl gnumeric
-            xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi" ;;
+            cups printer-driver-cups-pdf xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi" ;;
     bench) PAKETE="$PAKETE libbenchmark-dev" ;;
-    # CPack's Debian generator runs dpkg-shlibdeps and file.
-    paket) PAKETE="$PAKETE dpkg-dev file" ;;
+    # CPack's Debian generator runs dpkg-shlibdeps and file; --pruefen checks with lintian,
+    # appstreamcli, desktop-file-validate and man, and tries the package in a debootstrap root.
+    paket) PAKETE="$PAKETE dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap" ;;
     fuzz) PAKETE="$PAKETE clang libclang-rt-14-dev" ;;
-    # The Qt for MinGW is built from Debian's qt6-base sources with Debian's host tools.
+    # The Qt for MinGW is built from Debian's qt6-base sources with Debian's host tools; the
+    # program is started on Xvfb and looked at with xdotool and xwininfo; makensis builds
+    # the installer, which ships Debian's German Qt texts.
     windows) PAKETE="$PAKETE cmake make ninja-build g++-mingw-w64-x86-64-posix wine64 googletest
-            dpkg-dev xz-utils qt6-base-dev-tools" ;;
+            dpkg-dev xz-utils qt6-base-dev-tools qt6-translations-l10n nsis xvfb xdotool
+            x11-utils" ;;
     *)
         echo "pakete.sh: unknown group \"$gruppe\" (start, test, bench, paket, fuzz, windows)" >&2
         exit 2 ;;

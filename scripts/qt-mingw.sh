@@ -2,6 +2,7 @@
 # Builds a static Qt for 64-bit Windows (MinGW-w64) from Debian's own qt6-base sources and
 # installs it into a cache folder outside the clone: sh scripts/qt-mingw.sh
 # A second run finds the cache and does nothing. Either way the last line is the cache folder.
+# With --vorhanden it only looks: the cache folder when the cache is there, else exit status 3.
 #   WANDLEX_CACHE      where the caches live (default ~/.cache/wandlex)
 #   WANDLEX_QT_JOBS    parallel compile jobs (default: the number of cores)
 # The Qt host tools (moc, rcc, uic) are Debian's own, so the source must be the same Qt release
@@ -36,6 +37,10 @@ imCache() {
     fi
 }
 imCache
+if [ "${1:-}" = "--vorhanden" ]; then
+    echo "qt-mingw.sh: no Qt $QT_VERSION for MinGW with these options in $ZIEL" >&2
+    exit 3
+fi
 
 HOST_VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 case "$HOST_VERSION" in

@@ -1,13 +1,52 @@
 #!/bin/sh
-# Builds the widget-free core and its tests as Windows programs with MinGW-w64 and runs the
-# tests under Wine, in a Wine prefix of the build's own; ends with ctest's summary.
+# Builds Wandlex for 64-bit Windows with MinGW-w64 and a static Qt made from Debian's sources
+# (scripts/qt-mingw.sh), and proves it under Wine, in a Wine prefix of the build's own:
+#   1. every test, as Windows programs: the core's, and the windows' with the offscreen platform;
+#   2. wandlex.exe on a virtual X display with Qt's Windows platform: its main window maps;
+#   3. the installer Wandlex-<version>-Setup.exe (makensis), installed silently, started and
+#      uninstalled by scripts/windows-installer.sh.
+# WANDLEX_QT_MINGW says where the Qt comes from:
+#   bauen      (default) built by scripts/qt-mingw.sh when its cache is missing (some 25 minutes)
+#   vorhanden  used only when the cache is there; without it only the core and its tests
+#              are built and run, and a loud line says so
+# WANDLEX_ANZEIGE names the X display for Xvfb (default: a free one).
 set -eu
 cd "$(dirname "$0")/.."
+BEGINN=$(date +%s)
 sh scripts/pakete.sh windows
 BAU=build/windows
-cmake -S . -B "$BAU" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Debug \
-    -DWANDLEX_GUI=OFF -DWANDLEX_TESTS=ON -DWANDLEX_GTEST_QUELLE=/usr/src/googletest
+mkdir -p "$BAU"
+
+QT=""
+case "${WANDLEX_QT_MINGW:-bauen}" in
+bauen)
+    sh scripts/qt-mingw.sh
+    # Now only finds the cache and names it.
+    QT=$(sh scripts/qt-mingw.sh | tail -1) ;;
+vorhanden)
+    QT=$(sh scripts/qt-mingw.sh --vorhanden 2>/dev/null | tail -1) || QT=""
+    [ -n "$QT" ] || echo "!!!!! WINDOWS WINDOW TESTS NOT RUN: no Qt for MinGW in" \
+        "${WANDLEX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/wandlex}, and building it (some 25" \
+        "minutes of 2 idle cores) would not fit the run: run sh scripts/qt-mingw.sh once !!!!!" ;;
+*)
+    echo "windows.sh: WANDLEX_QT_MINGW is bauen or vorhanden, not \"$WANDLEX_QT_MINGW\"" >&2
+    exit 2 ;;
+esac
+
+if [ -n "$QT" ]; then
+    FENSTER="-DWANDLEX_GUI=ON -DWANDLEX_QT=$QT -DQT_HOST_PATH=/usr
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+        -DWANDLEX_QT_DE=/usr/share/qt6/translations/qtbase_de.qm"
+else
+    FENSTER="-DWANDLEX_GUI=OFF"
+fi
+# A release build: wandlex.exe is what the installer ships.
+# shellcheck disable=SC2086
+cmake -S . -B "$BAU" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DWANDLEX_TESTS=ON -DWANDLEX_GTEST_QUELLE=/usr/src/googletest \
+    $FENSTER > "$BAU/cmake.log" 2>&1 || { cat "$BAU/cmake.log"; exit 1; }
 cmake --build "$BAU" -j"$(nproc)"
+echo "windows.sh: built in $(($(date +%s) - BEGINN)) s"
 
 # Debian keeps wine64 and its wineserver out of the PATH.
 WINE=/usr/lib/wine/wine64
@@ -15,16 +54,66 @@ WINESERVER=/usr/lib/wine/wineserver
 export WINEPREFIX="$(pwd)/$BAU/wine"
 export WINEDEBUG=-all
 export WINEARCH=win64
-# No Mono or Gecko installer dialogs: the tests need neither.
+# No Mono or Gecko installer dialogs: nothing here needs them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf "$WINEPREFIX"
+# Wine links the Windows user's folders (Documents among them) to folders of HOME: a home of
+# the build's own keeps the tests' files out of the user's.
+export HOME="$(pwd)/$BAU/heim"
+rm -rf "$WINEPREFIX" "$HOME"
+XVFB=""
 # The server of this prefix stops when the script ends, whichever way, and the prefix (some
-# 600 MB, made anew by every run) goes with it.
-trap '"$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w 2>/dev/null; rm -rf "$WINEPREFIX"' EXIT
-mkdir -p "$WINEPREFIX"
+# 600 MB, made anew by every run) goes with it, and so does the X server.
+trap '"$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w 2>/dev/null; rm -rf "$WINEPREFIX" "$HOME";
+    [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null' EXIT
+mkdir -p "$WINEPREFIX" "$HOME"
 # The server and the system processes that wineboot starts stay up while the tests run:
 # each program then starts quickly, and none of them is left holding ctest's output open.
 "$WINESERVER" -p
 "$WINE" wineboot -i > "$BAU/wineboot.log" 2>&1 || { cat "$BAU/wineboot.log"; exit 1; }
-echo "== core tests as Windows programs under Wine =="
-ctest --test-dir "$BAU" --output-on-failure -j"$(nproc)" --timeout 120
+if [ -n "$QT" ]; then
+    echo "== every test as Windows programs under Wine (windows offscreen) =="
+else
+    echo "== core tests as Windows programs under Wine =="
+fi
+ctest --test-dir "$BAU" --output-on-failure -j"$(nproc)" --timeout 600
+[ -n "$QT" ] || exit 0
+
+# One executable: every DLL it loads is one of Windows' own, as Wine's system folder has them.
+PROGRAMM="$BAU/src/wandlex.exe"
+FREMD=""
+for dll in $(x86_64-w64-mingw32-objdump -p "$PROGRAMM" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
+    [ -e "$WINEPREFIX/drive_c/windows/system32/$(echo "$dll" | tr 'A-Z' 'a-z')" ] ||
+        FREMD="$FREMD $dll"
+done
+[ -z "$FREMD" ] || { echo "windows.sh: wandlex.exe needs DLLs that Windows lacks:$FREMD" >&2; exit 1; }
+echo "windows.sh: $PROGRAMM, $(($(stat -c %s "$PROGRAMM") / 1048576)) MB, needs only Windows' own DLLs"
+
+# The virtual display: the one named, or a free one.
+if [ -n "${WANDLEX_ANZEIGE:-}" ]; then
+    Xvfb "$WANDLEX_ANZEIGE" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+    XVFB=$!
+    export DISPLAY="$WANDLEX_ANZEIGE"
+else
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$BAU/anzeige" > /dev/null 2>&1 &
+    XVFB=$!
+    while [ ! -s "$BAU/anzeige" ]; do sleep 0.2; done
+    export DISPLAY=":$(cat "$BAU/anzeige")"
+fi
+. scripts/windows-fenster.sh
+echo "== wandlex.exe under Wine, Qt's Windows platform, display $DISPLAY =="
+"$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
+warteAufHauptfenster "$BAU/wandlex.log"
+"$WINESERVER" -k 2>/dev/null || true
+"$WINESERVER" -w 2>/dev/null || true
+"$WINESERVER" -p
+
+echo "== the installer =="
+rm -rf "$BAU/dist"
+cmake --install "$BAU" --prefix "$BAU/dist" --strip > /dev/null
+VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BAU/CMakeCache.txt")
+INSTALLER="$BAU/Wandlex-$VERSION-Setup.exe"
+makensis -V2 -DVERSION="$VERSION" -DPROGRAMM="$(pwd)/$BAU/dist/bin" \
+    -DSYMBOL="$(pwd)/data/wandlex.ico" -DAUSGABE="$(pwd)/$INSTALLER" installer/wandlex.nsi
+echo "windows.sh: $INSTALLER, $(($(stat -c %s "$INSTALLER") / 1048576)) MB"
+sh scripts/windows-installer.sh "$INSTALLER"
+echo "windows.sh: done in $(($(date +%s) - BEGINN)) s"

@@ -5,7 +5,6 @@
 #include "core/sitzung/sitzung.h"
 #include "gui/print/form4.h"
 #include "gui/ui/anwendung.h"
-#include "gui/ui/listbox.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -28,14 +27,10 @@ int main(int argc, char* argv[]) {
     sitzung.Datenblatt.Kurz2 = "DM";
     sitzung.Nachkomma = 2;
     sitzung.Fokus2 = fokus2::Edit1;
-    ListBox liste1(nullptr, true);
-    ListBox liste2(nullptr, true);
-    for (int i = 1; i <= 250; ++i) {
-        liste1.hinzufuegen(QString::fromStdString(zahlformat::fest(i, 17, 2)));
-        liste2.hinzufuegen(QString::fromStdString(zahlformat::fest(i * 1.95583L, 17, 2)));
-    }
+    for (int i = 1; i <= 250; ++i)
+        sitzung.Blattsaetze.einfuegen(
+            {zahlformat::fest(i, 17, 2), zahlformat::fest(i * 1.95583L, 17, 2)});
     TForm4 form4(sitzung);
-    form4.setzeListen(&liste1, &liste2);
     // An A4 page of known size, whatever printers this machine has.
     form4.setzeDruckerquelle([] { return std::make_shared<Druckaufnahme>(2400, 3400); });
     form4.oeffneModal();

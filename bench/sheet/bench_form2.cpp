@@ -1,14 +1,18 @@
-// The two-unit sheet on its real widgets, offscreen: the 500-record norm list, and one
-// computation with 500 records in the lists.
+// The two-unit sheet on its real widgets, offscreen: the 500-record norm list, one
+// computation with 500 records in the lists, and handing the 500 records on.
 #include "gui/app/programm.h"
 #include "gui/sheet/form2.h"
+#include "gui/ui/dateiwahl.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/listbox.h"
+#include "gui/ui/meldung.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -83,5 +87,30 @@ BENCHMARK(BM_AlleKopieren500)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+
+#ifdef WANDLEX_XLSX
+// "Als Excel-Tabelle speichern …" on a list of 500 records: the workbook written whole,
+// flushed to the disk and renamed over the one of the run before (as after "Ja").
+void BM_Xlsx500(benchmark::State& state) {
+    Blatt blatt;
+    blatt.w("Button4")->click();
+    auto* liste = blatt.form2.findChild<ListBox*>(QStringLiteral("ListBox1"));
+    QAction* xlsx = liste->findChild<QAction*>(QStringLiteral("AktionXlsx"));
+    if (!xlsx || liste->anzahl() != 500) {
+        state.SkipWithError("no list of 500 records to save");
+        return;
+    }
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("liste.xlsx"));
+    dateiwahl::Testwahl wahl(datei);
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    for (auto _ : state) {
+        xlsx->trigger();
+        if (!antworten.aufrufe().empty() || !QFileInfo::exists(datei))
+            state.SkipWithError("workbook not written");
+    }
+}
+BENCHMARK(BM_Xlsx500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+#endif
 
 } // namespace

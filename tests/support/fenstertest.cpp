@@ -1,7 +1,11 @@
 #include "support/fenstertest.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -43,6 +47,33 @@ QStringList tabFolge(QWidget* fenster, int schritte, bool rueckwaerts) {
         namen << (jetzt ? jetzt->objectName() : QStringLiteral("(keiner)"));
     }
     return namen;
+}
+
+std::multimap<QChar, QString> altTasten(const QWidget* fenster) {
+    QStringList texte;
+    for (const QAbstractButton* k : fenster->findChildren<QAbstractButton*>())
+        texte << k->text();
+    for (const QLabel* l : fenster->findChildren<QLabel*>())
+        texte << l->text();
+    for (const QGroupBox* g : fenster->findChildren<QGroupBox*>())
+        texte << g->title();
+    for (const QWidget* w : fenster->findChildren<QWidget*>())
+        for (const QAction* a : w->actions())
+            texte << a->text();
+    texte.removeDuplicates();
+    std::multimap<QChar, QString> tasten;
+    for (const QString& t : texte) {
+        for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+            if (t[i] != u'&')
+                continue;
+            if (t[i + 1] != u'&') {
+                tasten.emplace(t[i + 1].toLower(), t);
+                break;
+            }
+            ++i; // "&&" is a plain ampersand
+        }
+    }
+    return tasten;
 }
 
 QPoint zeilenmitte(QListWidget* liste, int zeile) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -49,6 +50,11 @@ enum class Geste { Druecken, Ziehen, ZiehenBisUnterDasEnde, TasteRunter, TasteEn
 // ZiehenBisUnterDasEnde leaves line 3 behind, TasteRunter goes two lines down.
 void fuehreAus(QListWidget* liste, Geste geste);
 void lasseLos(QListWidget* liste, Geste geste);
+
+// The Alt keys of a window: for every caption with an accelerator mark ("&x") of its
+// buttons, labels, group boxes and the actions of its controls (their context menus), the
+// key and the caption, each caption once. Two captions with the same key clash.
+std::multimap<QChar, QString> altTasten(const QWidget* fenster);
 
 // Turns the mouse wheel over a list by `rasten` notches (negative: towards the end).
 void drehe(QListWidget* liste, int rasten);

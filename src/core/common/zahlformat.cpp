@@ -99,8 +99,9 @@ std::string kaufmaennisch(long double wert, int nachkomma) {
             else
                 ++ziffern[i - 1];
         }
+        // push_back rather than assigning "0": GCC 12 warns falsely (-Wrestrict) on the latter.
         if (ziffern.empty())
-            ziffern = "0";
+            ziffern.push_back('0');
     }
     const auto stellen = static_cast<std::size_t>(n);
     if (ziffern.size() <= stellen)

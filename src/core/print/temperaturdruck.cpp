@@ -2,6 +2,7 @@
 
 #include "core/common/text.h"
 #include "core/print/druck_texte.h"
+#include "core/temperature/skalen.h"
 #include "core/temperature/temperatur_texte.h"
 
 namespace temperaturdruck {
@@ -36,49 +37,6 @@ const std::string& spalte(const temperatur::Satz& satz, Skala skala) {
 
 } // namespace
 
-std::vector<Skala> skalen(std::uint8_t typ) {
-    const temperatur::Blattlayout layout = temperatur::layoutFuer(typ);
-    std::vector<Skala> sichtbar;
-    for (Skala s : temperatur::Skalen)
-        if (layout.platz(s).sichtbar)
-            sichtbar.push_back(s);
-    return sichtbar;
-}
-
-std::string_view name(Skala skala) {
-    switch (skala) {
-    case Skala::Kelvin:
-        return t::NameKelvin;
-    case Skala::Celsius:
-        return t::NameCelsius;
-    case Skala::Fahrenheit:
-        break;
-    }
-    return t::NameFahrenheit;
-}
-
-std::string_view zeichen(Skala skala) {
-    switch (skala) {
-    case Skala::Kelvin:
-        return t::ZeichenKelvin;
-    case Skala::Celsius:
-        return t::ZeichenCelsius;
-    case Skala::Fahrenheit:
-        break;
-    }
-    return t::ZeichenFahrenheit;
-}
-
-std::string skalenzeile(std::uint8_t typ) {
-    std::string zeile;
-    for (Skala s : skalen(typ)) {
-        if (!zeile.empty())
-            zeile += t::Skalentrenner;
-        zeile += name(s);
-    }
-    return zeile;
-}
-
 std::int32_t normSaetze(Skala skala) {
     return temperatur::normSchritte(skala) + 1;
 }
@@ -89,14 +47,14 @@ std::int32_t saetze(const Temperaturquelle& quelle) {
 }
 
 Drucktabelle tabelle(const Temperaturquelle& quelle) {
-    const std::vector<Skala> gezeigt = skalen(quelle.Typ);
+    const std::vector<Skala> gezeigt = temperatur::gezeigteSkalen(quelle.Typ);
     Drucktabelle tab;
-    const std::string zeile = skalenzeile(quelle.Typ);
+    const std::string zeile = temperatur::skalenzeile(quelle.Typ);
     tab.Untertitel =
         text::kappen(std::string(druck_texte::Art) + std::string(t::Temperaturen), Zeilengrenze);
     tab.Kurszeile = text::kappen(zeile, Zeilengrenze);
     for (Skala s : gezeigt)
-        tab.koepfe.emplace_back(zeichen(s));
+        tab.koepfe.emplace_back(temperatur::zeichen(s));
     tab.Dokumenttitel = std::string(druck_texte::Programmname) + " '" + zeile + "'";
     tab.satz = [&quelle, gezeigt](std::int32_t i) {
         std::vector<std::string> texte;
@@ -119,7 +77,7 @@ Drucktabelle tabelle(const Temperaturquelle& quelle) {
 void messeSeite(Druckflaeche& drucker, Ausrichtung ausrichtung, int schriftIndex,
                 Drucklayout& layout, std::uint8_t typ) {
     drucklayout::messeSeite(drucker, ausrichtung, schriftIndex, layout,
-                            static_cast<int>(skalen(typ).size()));
+                            static_cast<int>(temperatur::gezeigteSkalen(typ).size()));
 }
 
 bool DruckeTemperaturen(Druckflaeche& drucker, Drucklayout& layout, const Temperaturquelle& quelle,

@@ -21,13 +21,6 @@ struct Temperaturquelle {
 
 namespace temperaturdruck {
 
-// The scales a variant shows, in the sheet's order.
-std::vector<temperatur::Skala> skalen(std::uint8_t typ);
-std::string_view name(temperatur::Skala skala);
-std::string_view zeichen(temperatur::Skala skala);
-// "Kelvin <-> Celsius": the shown scales by name.
-std::string skalenzeile(std::uint8_t typ);
-
 // Records of a scale's norm list (its steps and the first).
 std::int32_t normSaetze(temperatur::Skala skala);
 // Records the job prints.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/text.h"
+#include "core/sitzung/satzliste.h"
 
 #include <cstdint>
 #include <string>
@@ -26,12 +27,16 @@ constexpr bool istEinheit1(std::int32_t f) {
 }
 } // namespace fokus2
 
-// What the windows share: the chosen conversion and the data sheet loaded for it.
-// One instance lives as long as the application; tests make their own.
+// What the windows share: the chosen conversion, the data sheet loaded for it and the records
+// of the two sheets. One instance lives as long as the application; tests make their own.
 struct Sitzung {
     std::uint8_t Typ = 0;
     TDatenblatt Datenblatt;
     std::int32_t Nachkomma = 0;
     std::int32_t Fokus2 = 0;
     bool KursAenderbar = false;
+    // Unit 1 and unit 2 of the two-unit sheet.
+    Satzliste Blattsaetze{2, Satzliste::Gleichstand::ZweiteSpalte};
+    // Kelvin, Celsius and Fahrenheit of the temperature sheet, whichever of them it shows.
+    Satzliste Temperatursaetze{3, Satzliste::Gleichstand::Ankunft};
 };

@@ -12,11 +12,7 @@ Programm::Programm()
       m_form5(std::make_unique<TForm5>(sitzung)) {
     m_form1->setzeBlaetter(m_form2.get(), m_form5.get());
     m_form2->setzeDialoge(m_form3.get(), m_form4.get());
-    m_form4->setzeListen(m_form2->ListBox1(), m_form2->ListBox2());
     m_form5->setzeDruckdialog(m_form4.get());
-    m_form4->setzeTemperaturlisten({m_form5->liste(temperatur::Skala::Kelvin),
-                                    m_form5->liste(temperatur::Skala::Celsius),
-                                    m_form5->liste(temperatur::Skala::Fahrenheit)});
 }
 
 // The sheets go before the main window that shows them.

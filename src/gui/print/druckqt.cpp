@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 std::shared_ptr<QPrinter> QtDrucker::systemQPrinter() {
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -20,11 +21,22 @@ std::shared_ptr<QPrinter> QtDrucker::systemQPrinter() {
         if (!alle.isEmpty())
             info = alle.front();
     }
-    if (!info.isNull())
-        return std::make_shared<QPrinter>(info, QPrinter::HighResolution);
+    if (!info.isNull()) {
+        auto drucker = std::make_shared<QPrinter>(info, QPrinter::HighResolution);
+        halteRand(*drucker);
+        return drucker;
+    }
     auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
     richtePdfEin(*drucker, Einheiten);
     return drucker;
+}
+
+void QtDrucker::halteRand(QPrinter& drucker) {
+    const QMarginsF r = drucker.pageLayout().margins(QPageLayout::Point);
+    const QMarginsF weit(std::max(r.left(), RandPunkte), std::max(r.top(), RandPunkte),
+                         std::max(r.right(), RandPunkte), std::max(r.bottom(), RandPunkte));
+    if (weit != r)
+        drucker.setPageMargins(weit, QPageLayout::Point);
 }
 
 std::shared_ptr<QtDrucker> QtDrucker::systemdrucker() {
@@ -42,19 +54,25 @@ std::shared_ptr<QtDrucker> QtDrucker::pdf(const QString& datei, int dpi) {
     return auf(std::move(drucker));
 }
 
-std::shared_ptr<QtDrucker> QtDrucker::pdfWie(const QPrinter& vorbild, const QString& datei) {
+std::shared_ptr<QtDrucker> QtDrucker::pdfWie(const QPrinter& vorbild, const QString& datei,
+                                             bool ersetzen) {
     auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
     richtePdfEin(*drucker, Einheiten);
     drucker->setPageLayout(vorbild.pageLayout());
+    halteRand(*drucker);
     drucker->setOutputFileName(datei);
-    return auf(std::move(drucker));
+    auto pdf = auf(std::move(drucker));
+    if (ersetzen)
+        pdf->erlaubeErsetzen(datei);
+    return pdf;
 }
 
 void QtDrucker::richtePdfEin(QPrinter& drucker, int dpi) {
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setResolution(dpi);
     drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+    drucker.setPageMargins(QMarginsF(RandPunkte, RandPunkte, RandPunkte, RandPunkte),
+                           QPageLayout::Point);
 }
 
 QString QtDrucker::dokumentordner() {
@@ -115,7 +133,12 @@ bool QtDrucker::beginnePdf() {
         }
         ziel = pdfablage::freieDatei(m_ablage, texte::utf8(m_titel));
     }
-    m_entwurf = std::make_unique<ganzdatei::Entwurf>(ziel);
+    // Only the file the user confirmed in a dialog may be replaced, never one the program chose.
+    const ganzdatei::Vorhanden vorhanden =
+        !m_ersatz && !m_ersetzbar.isEmpty() && m_ausgabeVorher == m_ersetzbar
+            ? ganzdatei::Vorhanden::Ersetzen
+            : ganzdatei::Vorhanden::Behalten;
+    m_entwurf = std::make_unique<ganzdatei::Entwurf>(ziel, vorhanden);
     if (!m_entwurf->angelegt()) {
         m_fehler = m_entwurf->anlage().meldung;
         m_entwurf.reset();

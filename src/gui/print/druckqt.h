@@ -25,10 +25,18 @@ public:
     static std::shared_ptr<QtDrucker> auf(std::shared_ptr<QPrinter> drucker);
     // A PDF into this file (A4), drawn at the given device resolution.
     static std::shared_ptr<QtDrucker> pdf(const QString& datei, int dpi = Einheiten);
-    // A PDF into this file, with the paper and margins of `vorbild`: the same pages.
-    static std::shared_ptr<QtDrucker> pdfWie(const QPrinter& vorbild, const QString& datei);
+    // A PDF into this file, with the paper and margins of `vorbild`: the same pages. An
+    // existing file of that name is replaced only when `ersetzen` (the user agreed to it).
+    static std::shared_ptr<QtDrucker> pdfWie(const QPrinter& vorbild, const QString& datei,
+                                             bool ersetzen = false);
     // The user's documents folder (from the password database when HOME is unset).
     static QString dokumentordner();
+    // Widens the margins of `drucker` to at least RandPunkte (5 mm and a little) on every side: all
+    // content stays that far inside the sheet's edge, beyond the unprintable strip of usual
+    // printers, and the printer, its preview and a PDF of the same job share one printable area.
+    static void halteRand(QPrinter& drucker);
+    // 15 points are 5.3 mm: Qt lays out pages in whole points, and 14 would be 4.9 mm.
+    static constexpr double RandPunkte = 15.0;
 
     ~QtDrucker() override;
 
@@ -37,6 +45,9 @@ public:
     // Whether this PDF stands in for a printer the machine does not have.
     bool istErsatz() const { return m_ersatz; }
     QPrinter& qprinter() { return *m_drucker; }
+    // The PDF file that the user agreed to replace (in a file dialog or Qt's print dialog);
+    // a job into any other existing file is refused.
+    void erlaubeErsetzen(const QString& datei) { m_ersetzbar = datei; }
 
     void setzeAusrichtung(Ausrichtung ausrichtung) override;
     int seitenBreite() const override;
@@ -74,6 +85,7 @@ private:
     std::unique_ptr<ganzdatei::Entwurf> m_entwurf;
     QString m_ausgabeVorher;        // the printer's file name before the temporary one
     std::filesystem::path m_ablage; // the folder of a PDF that stands in for a printer
+    QString m_ersetzbar;            // the file the user confirmed replacing
     QString m_datei;                // the PDF written by the last job
     std::string m_fehler;
     QString m_titel;

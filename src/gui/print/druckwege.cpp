@@ -2,56 +2,126 @@
 
 #include "core/print/druck_texte.h"
 #include "gui/print/druckqt.h"
+#include "gui/ui/ablage.h"
 #include "gui/ui/texte.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPaintEngine>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 namespace druckwege {
 
-bool waehleDrucker(QWidget* eltern, QPrinter& drucker) {
+namespace {
+
+// Whether the printer writes into a file that Qt's print dialog has just asked about.
+bool pdfBestaetigt(const QPrinter& drucker) {
+    return drucker.outputFormat() == QPrinter::PdfFormat &&
+           dateiwahl::wirdBestaetigt(drucker.outputFileName());
+}
+
+} // namespace
+
+Druckerwahl waehleDrucker(QWidget* eltern, QPrinter& drucker, const QString& pdfVorschlag) {
     QPrintDialog dialog(&drucker, eltern);
     dialog.setObjectName(QStringLiteral("Druckdialog"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    return dialog.exec() == QDialog::Accepted;
+    // Qt fills the output file in from the folder the program was started in.
+    if (drucker.outputFileName().isEmpty())
+        if (auto* datei = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            datei->setText(pdfVorschlag);
+    Druckerwahl wahl;
+    QObject::connect(&dialog, &QDialog::accepted, &dialog,
+                     [&] { wahl.ersetzen = pdfBestaetigt(drucker); });
+    wahl.genommen = dialog.exec() == QDialog::Accepted;
+    return wahl;
 }
 
-Ausgabe vorschau(QWidget* eltern, QPrinter& drucker, const Auftrag& auftrag) {
+namespace {
+
+// The print button of the preview's tool bar.
+QAction* druckAktion(QPrintPreviewDialog& dialog) {
+    const QString drucken = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* a : dialog.findChildren<QAction*>())
+        if (a->text() == drucken)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+Ausgabe vorschau(QWidget* eltern, QPrinter& drucker, const QString& pdfVorschlag,
+                 const Auftrag& auftrag) {
     QPrintPreviewDialog dialog(&drucker, eltern);
     dialog.setObjectName(QStringLiteral("Vorschau"));
     Ausgabe ausgabe;
+    QString ersetzbar; // the file the user agreed to replace, for the run that prints
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* ziel) {
-        auto flaeche = QtDrucker::auf(std::shared_ptr<QPrinter>(ziel, [](QPrinter*) {}));
+        auto qt = QtDrucker::auf(std::shared_ptr<QPrinter>(ziel, [](QPrinter*) {}));
         const bool bild =
             ziel->paintEngine() && ziel->paintEngine()->type() == QPaintEngine::Picture;
-        const bool gedruckt = auftrag(*flaeche);
+        if (!bild)
+            qt->erlaubeErsetzen(ersetzbar);
+        const bool gedruckt = auftrag(*qt);
         // Only the run for the printer counts, not the pictures of the pages.
         if (!bild)
-            ausgabe = {gedruckt, flaeche};
+            ausgabe = {gedruckt, qt};
     });
+    // Into a PDF, the file is asked for as "PDF …" asks for it; Qt's own question would
+    // start in the launch folder and print even when cancelled.
+    if (QAction* drucken = druckAktion(dialog)) {
+        QObject::disconnect(drucken, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(drucken, &QAction::triggered, &dialog, [&] {
+            auto* seiten = dialog.findChild<QPrintPreviewWidget*>();
+            if (!seiten)
+                return;
+            if (drucker.outputFormat() == QPrinter::PdfFormat) {
+                const QString vorher = drucker.outputFileName();
+                const dateiwahl::Wahl wahl = fragePdfDatei(
+                    &dialog, drucker.outputFileName().isEmpty() ? pdfVorschlag : vorher);
+                if (wahl.datei.isEmpty())
+                    return;
+                drucker.setOutputFileName(wahl.datei);
+                ersetzbar = wahl.ersetzen ? wahl.datei : QString();
+                seiten->print();
+                drucker.setOutputFileName(vorher);
+                if (ausgabe.flaeche && !ausgabe.flaeche->ausgabeDatei().empty())
+                    ablage::merke(ablage::Art::Pdf, wahl.datei);
+            } else {
+                QPrintDialog frage(&drucker, &dialog);
+                bool bestaetigt = false;
+                QObject::connect(&frage, &QDialog::accepted, &frage,
+                                 [&] { bestaetigt = pdfBestaetigt(drucker); });
+                if (frage.exec() != QDialog::Accepted)
+                    return;
+                ersetzbar = bestaetigt ? drucker.outputFileName() : QString();
+                seiten->print();
+            }
+            dialog.accept();
+        });
+    }
     dialog.exec();
     return ausgabe;
 }
 
-QString fragePdfDatei(QWidget* eltern, const QString& vorschlag) {
+dateiwahl::Wahl fragePdfDatei(QWidget* eltern, const QString& vorschlag) {
     QFileDialog dialog(eltern, texte::q(druck_texte::PdfTitel), vorschlag,
                        texte::q(druck_texte::PdfFilter));
     dialog.setObjectName(QStringLiteral("PdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(vorschlag);
-    // The file is never replaced, so there is nothing to confirm.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
+    return dateiwahl::zeige(dialog);
 }
 
-Ausgabe alsPdf(const QPrinter& vorbild, const QString& datei, const Auftrag& auftrag) {
-    auto pdf = QtDrucker::pdfWie(vorbild, datei);
+Ausgabe alsPdf(const QPrinter& vorbild, const dateiwahl::Wahl& wahl, const Auftrag& auftrag) {
+    auto pdf = QtDrucker::pdfWie(vorbild, wahl.datei, wahl.ersetzen);
     const bool gedruckt = auftrag(*pdf);
     return {gedruckt, pdf};
 }

@@ -10,15 +10,17 @@
 #include "core/print/druckstart.h"
 #include "core/print/temperaturdruck.h"
 #include "core/sitzung/sitzung.h"
+#include "core/temperature/skalen.h"
 #include "core/temperature/temperatur_texte.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/druckwege.h"
 #include "gui/print/form4_namen.h"
 #include "gui/print/form4_texte.h"
+#include "gui/ui/ablage.h"
 #include "gui/ui/bau.h"
+#include "gui/ui/einstellungen.h"
 #include "gui/ui/farben.h"
 #include "gui/ui/hilfe.h"
-#include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
 #include "gui/ui/pfade.h"
 #include "gui/ui/prozentanzeige.h"
@@ -26,11 +28,14 @@
 #include "gui/ui/updown.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 using texte::q;
 namespace t = form4_texte;
@@ -107,11 +112,6 @@ TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
     hilfe::fuerFenster(this, QStringLiteral("drucken"));
 }
 
-void TForm4::setzeListen(const ListBox* liste1, const ListBox* liste2) {
-    m_liste1 = liste1;
-    m_liste2 = liste2;
-}
-
 void TForm4::setzeDruckerquelle(Druckerquelle quelle) {
     m_quelle = std::move(quelle);
     m_drucker.reset();
@@ -121,20 +121,59 @@ void TForm4::setzeMitschrift(std::function<void(const Druckaufnahme&)> mitschrif
     m_mitschrift = std::move(mitschrift);
 }
 
+namespace {
+
+const QString Warteschlange = QStringLiteral("drucker/warteschlange");
+
+} // namespace
+
 std::shared_ptr<QPrinter> TForm4::druckerWahl() {
-    if (!m_wahl)
+    if (m_wahl)
+        return m_wahl;
+    const QString gemerkt = einstellungen::lies(Warteschlange).toString();
+    const QPrinterInfo info =
+        gemerkt.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(gemerkt);
+    if (!info.isNull()) {
+        m_wahl = std::make_shared<QPrinter>(info, QPrinter::HighResolution);
+        QtDrucker::halteRand(*m_wahl);
+    } else
         m_wahl = QtDrucker::systemQPrinter();
     return m_wahl;
+}
+
+void TForm4::vergissDatei() {
+    m_ersetzbar.clear();
+    if (!m_wahl || m_wahl->outputFileName().isEmpty())
+        return;
+    // Without a file name the printer goes back to its queue (the default or first one when
+    // the PDF output was chosen), or to the PDF in the documents folder on a machine without
+    // printers.
+    m_wahl->setOutputFileName(QString());
+    m_drucker.reset();
+}
+
+QString TForm4::pdfVorschlag() const {
+    const std::filesystem::path ordner = pfade::ausText(ablage::ordner(ablage::Art::Pdf));
+    return pfade::alsText(pdfablage::freieDatei(ordner, dokumenttitel()));
+}
+
+void TForm4::zeigeZiel() {
+    const std::shared_ptr<QPrinter> p = druckerWahl();
+    QString ziel;
+    if (p->outputFormat() != QPrinter::PdfFormat)
+        ziel = q(t::ZielDrucker).arg(p->printerName());
+    else if (!p->outputFileName().isEmpty())
+        ziel = q(t::ZielDatei).arg(QDir::toNativeSeparators(p->outputFileName()));
+    else
+        ziel = q(t::ZielOhneDrucker).arg(QDir::toNativeSeparators(QtDrucker::dokumentordner()));
+    m_button1->setToolTip(ziel);
+    m_button1->setAccessibleDescription(ziel);
 }
 
 Druckflaeche& TForm4::drucker() {
     if (!m_drucker)
         m_drucker = m_quelle();
     return *m_drucker;
-}
-
-void TForm4::setzeTemperaturlisten(const std::array<const ListBox*, 3>& listen) {
-    m_temperaturlisten = listen;
 }
 
 int TForm4::zeigeFuerTemperaturen(std::int32_t fokus5) {
@@ -146,9 +185,7 @@ int TForm4::zeigeFuerTemperaturen(std::int32_t fokus5) {
 }
 
 int TForm4::listenZeilen() const {
-    if (m_temperaturen)
-        return m_temperaturlisten[0] ? m_temperaturlisten[0]->anzahl() : 0;
-    return m_liste1 ? m_liste1->anzahl() : 0;
+    return (m_temperaturen ? m_sitzung.Temperatursaetze : m_sitzung.Blattsaetze).anzahl();
 }
 
 // The choices that differ between the sheets: what the norm list is and the sorting.
@@ -165,22 +202,24 @@ void TForm4::richteFuerBlattEin() {
             m_rg2->setzeIndex(1);
         return;
     }
-    m_rg1->eintrag(1)->setText(q(std::string(temperaturdruck::name(normSkala())) +
+    m_rg1->eintrag(1)->setText(q(std::string(temperatur::name(normSkala())) +
                                  std::string(temperatur_texte::NormlisteVon)));
     // The rows ascend in every scale alike: there is nothing to sort by.
-    const std::vector<temperatur::Skala> skalen = temperaturdruck::skalen(m_sitzung.Typ);
+    const std::vector<temperatur::Skala> skalen = temperatur::gezeigteSkalen(m_sitzung.Typ);
     for (int i = 0; i < 2 && i < static_cast<int>(skalen.size()); ++i)
         m_rg2->eintrag(i)->setText(
-            q(t::Nach + std::string(temperaturdruck::name(skalen[static_cast<std::size_t>(i)]))));
+            q(t::Nach + std::string(temperatur::name(skalen[static_cast<std::size_t>(i)]))));
     m_rg2->setzeIndex(0);
     m_rg2->setEnabled(false);
 }
 
 void TForm4::aktivierung() {
-    // Each opening prints on the printer the user chose, else on the system's as it is now.
+    // Each opening prints on the printer the user chose, else on the system's as it is now;
+    // a file chosen for an earlier job is not used again.
     m_drucker.reset();
     if (!m_gewaehlt)
         m_wahl.reset();
+    vergissDatei();
     m_button1->setFocus(Qt::OtherFocusReason);
     farben::setzeHintergrund(m_label2, Farbe(farbcode::Fensterhintergrund));
     m_upDown1->setzePosition(1);
@@ -191,6 +230,7 @@ void TForm4::aktivierung() {
     m_rg1->setzeIndex(zeilen < 10 ? 1 : 0);
     richteFuerBlattEin();
     Akt_DrAnz();
+    zeigeZiel();
 }
 
 void TForm4::Akt_DrAnz() {
@@ -227,10 +267,16 @@ void TForm4::UpDown1Click() {
 }
 
 void TForm4::RB_Click() {
-    QPixmap bild(46, 46);
+    // Drawn at the screen's pixel density, so that it stays sharp and whole at every scale.
+    const qreal dichte = std::max<qreal>(1.0, m_image1->devicePixelRatioF());
+    QPixmap bild(QSize(46, 46) * dichte);
+    bild.setDevicePixelRatio(dichte);
     bild.fill(farben::alsQColor(Farbe(farbcode::Schaltflaeche), palette()));
     {
         QPainter maler(&bild);
+        // A line of one point covers the pixel right of and below its coordinates, as at
+        // scale 1: at higher scales the edges at 0 and 45 stay whole inside the picture.
+        maler.translate(0.5, 0.5);
         const QColor weiss = farben::alsQColor(Farbe(farbcode::Weiss), palette());
         maler.setBrush(weiss);
         const bool hoch = m_rb1->isChecked();
@@ -239,14 +285,16 @@ void TForm4::RB_Click() {
         const QPoint quer[8] = {{0, 10},  {0, 35},  {45, 35}, {45, 17},
                                 {38, 10}, {38, 17}, {45, 17}, {38, 10}};
         // The sheet's edges in the text colour of buttons, so that they show on a dark
-        // button face too.
-        maler.setPen(palette().color(QPalette::ButtonText));
+        // button face too; the top edge closes the sheet.
+        maler.setPen(QPen(palette().color(QPalette::ButtonText), 1));
         maler.drawPolyline(hoch ? hochkant : quer, 8);
+        maler.drawLine(hoch ? QPoint(10, 0) : QPoint(0, 10), hoch ? QPoint(28, 0) : QPoint(38, 10));
         maler.setPen(Qt::black); // the letter stands on the white sheet
         QFont a(QStringLiteral("Arial"));
         a.setPointSize(10);
         a.setBold(true);
         maler.setFont(a);
+        maler.translate(-0.5, -0.5);
         maler.setBackgroundMode(Qt::OpaqueMode);
         maler.setBackground(weiss);
         maler.drawText(QPoint(18, 15 + QFontMetrics(a).ascent()), q(t::Papier));
@@ -296,10 +344,8 @@ Druckquelle TForm4::druckquelle() const {
     q.normliste = m_rg1->index() == 1;
     q.nachEinheit1 = m_rg2->index() != 1;
     if (!q.normliste) {
-        for (int i = 0; m_liste1 && i < m_liste1->anzahl(); ++i)
-            q.liste1.push_back(texte::utf8(m_liste1->zeile(i)));
-        for (int i = 0; m_liste2 && i < m_liste2->anzahl(); ++i)
-            q.liste2.push_back(texte::utf8(m_liste2->zeile(i)));
+        q.liste1 = m_sitzung.Blattsaetze.spalte(0);
+        q.liste2 = m_sitzung.Blattsaetze.spalte(1);
     }
     return q;
 }
@@ -348,11 +394,10 @@ bool TForm4::druckeJob(Druckflaeche& d, Drucklayout& layout,
         quelle.Typ = m_sitzung.Typ;
         quelle.normliste = m_rg1->index() == 1;
         quelle.normSkala = normSkala();
-        const auto& l = m_temperaturlisten;
-        if (!quelle.normliste && l[0] && l[1] && l[2]) {
-            for (int i = 0; i < l[0]->anzahl(); ++i)
-                quelle.saetze.push_back({texte::utf8(l[0]->zeile(i)), texte::utf8(l[1]->zeile(i)),
-                                         texte::utf8(l[2]->zeile(i))});
+        const Satzliste& saetze = m_sitzung.Temperatursaetze;
+        for (int i = 0; !quelle.normliste && i < saetze.anzahl(); ++i) {
+            const Satzliste::Satz s = saetze.satz(i);
+            quelle.saetze.push_back({s[0], s[1], s[2]});
         }
         return temperaturdruck::DruckeTemperaturen(d, layout, quelle, fortschritt);
     }
@@ -388,7 +433,11 @@ bool TForm4::meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsc
     }
     const std::string datei = d.ausgabeDatei();
     if (!datei.empty()) {
-        const bool keinDrucker = !pdfAufWunsch && QPrinterInfo::availablePrinters().isEmpty();
+        // Only the PDF that stands in for a printer the machine does not have says so.
+        const auto* qt = dynamic_cast<const QtDrucker*>(&d);
+        const bool ersatz = qt ? qt->istErsatz() : !pdfAufWunsch;
+        const bool keinDrucker =
+            !pdfAufWunsch && ersatz && QPrinterInfo::availablePrinters().isEmpty();
         zeigeInfo((keinDrucker ? druck_texte::PdfGespeichert : druck_texte::PdfErstellt) + datei);
     }
     return true;
@@ -396,32 +445,53 @@ bool TForm4::meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsc
 
 void TForm4::DruckeDaten() {
     Druckflaeche& d = drucker();
+    if (auto* qt = dynamic_cast<QtDrucker*>(&d))
+        qt->erlaubeErsetzen(m_ersetzbar);
     const bool gedruckt = fuehreAus(d, m_layout, false);
+    const std::shared_ptr<Druckflaeche> behalten = m_drucker; // vergissDatei() drops it
+    vergissDatei();
+    zeigeZiel();
     if (meldeAusgabe(d, gedruckt, false))
         close();
 }
 
 void TForm4::DruckerClick() {
     const std::shared_ptr<QPrinter> p = druckerWahl();
-    const bool genommen = druckwege::waehleDrucker(this, *p);
+    p->setDocName(q(dokumenttitel()));
+    const druckwege::Druckerwahl wahl = druckwege::waehleDrucker(this, *p, pdfVorschlag());
     activateWindow();
-    if (!genommen)
+    if (!wahl.genommen)
         return;
     m_gewaehlt = true;
     m_drucker.reset();
+    QtDrucker::halteRand(*p); // new paper, the same distance from its edge
+    m_ersetzbar = wahl.ersetzen ? p->outputFileName() : QString();
+    if (p->outputFormat() == QPrinter::PdfFormat && !p->outputFileName().isEmpty()) {
+        ablage::merke(ablage::Art::Pdf, p->outputFileName());
+    } else if (p->outputFormat() == QPrinter::NativeFormat && !p->printerName().isEmpty()) {
+        einstellungen::schreibe(Warteschlange, p->printerName());
+    }
     Akt_DrAnz();
+    zeigeZiel();
 }
 
 void TForm4::VorschauClick() {
     if (!auftragBereit())
         return;
     const Drucklayout layout = m_layout;
+    const std::shared_ptr<QPrinter> p = druckerWahl();
+    // The preview's title names what it shows, not what an earlier job printed.
+    p->setDocName(q(dokumenttitel()));
     const druckwege::Ausgabe a =
-        druckwege::vorschau(this, *druckerWahl(), [this, layout](Druckflaeche& d) {
+        druckwege::vorschau(this, *p, pdfVorschlag(), [this, layout](Druckflaeche& d) {
             Drucklayout eigenes = layout;
             return fuehreAus(d, eigenes, true);
         });
     activateWindow();
+    if (a.flaeche) {
+        vergissDatei();
+        zeigeZiel();
+    }
     // Printed from the preview: the same job, so the window closes as after "&Drucken".
     if (a.flaeche && meldeAusgabe(*a.flaeche, a.gedruckt, false))
         close();
@@ -430,22 +500,17 @@ void TForm4::VorschauClick() {
 void TForm4::PdfClick() {
     if (!auftragBereit())
         return;
-    // The file dialog opens in the documents folder; it is made as the PDF without a printer
-    // would make it, never outside the home.
-    const std::filesystem::path heim = pdfablage::heimordner();
-    const std::filesystem::path ordner = pdfablage::ablageordner(pfade::dokumentordner(), heim);
-    pdfablage::legeOrdnerAn(ordner, heim);
-    const std::string titel = dokumenttitel();
-    const QString vorschlag = pfade::alsText(pdfablage::freieDatei(ordner, titel));
-    const QString datei = druckwege::fragePdfDatei(this, vorschlag);
+    // The file dialog opens in the folder of the last PDF, else in the documents folder.
+    const dateiwahl::Wahl wahl = druckwege::fragePdfDatei(this, pdfVorschlag());
     activateWindow();
-    if (datei.isEmpty())
+    if (wahl.datei.isEmpty())
         return;
     const Drucklayout layout = m_layout;
     const druckwege::Ausgabe a =
-        druckwege::alsPdf(*druckerWahl(), datei, [this, layout](Druckflaeche& d) {
+        druckwege::alsPdf(*druckerWahl(), wahl, [this, layout](Druckflaeche& d) {
             Drucklayout eigenes = layout;
             return fuehreAus(d, eigenes, true);
         });
-    meldeAusgabe(*a.flaeche, a.gedruckt, true);
+    if (meldeAusgabe(*a.flaeche, a.gedruckt, true))
+        ablage::merke(ablage::Art::Pdf, wahl.datei);
 }

@@ -6,14 +6,12 @@
 #include "core/temperature/temperatur.h"
 #include "gui/ui/formular.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 struct Sitzung;
 class Druckaufnahme;
-class ListBox;
 class QPrinter;
 class QComboBox;
 class QGroupBox;
@@ -23,8 +21,8 @@ class RadioGruppe;
 class RadioKnopf;
 class UpDown;
 
-// "Daten ausdrucken": print options of the two-unit sheet's lists or of the temperature
-// sheet's lists, and the print job.
+// "Daten ausdrucken": print options of the two-unit sheet's records or of the temperature
+// sheet's records, as the session holds them, and the print job.
 class TForm4 : public Formular {
     Q_OBJECT
 public:
@@ -33,10 +31,6 @@ public:
 
     explicit TForm4(Sitzung& sitzung, QWidget* parent = nullptr);
 
-    // The sheet's two result lists, read by position.
-    void setzeListen(const ListBox* liste1, const ListBox* liste2);
-    // The temperature sheet's Kelvin, Celsius and Fahrenheit lists, read by position.
-    void setzeTemperaturlisten(const std::array<const ListBox*, 3>& listen);
     // Opens the options for the temperature lists; the norm list is the one of the scale of
     // the sheet's current input (1..6).
     int zeigeFuerTemperaturen(std::int32_t fokus5);
@@ -73,7 +67,16 @@ private:
     bool meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsch);
     void zeigeInfo(const std::string& text);
     Druckflaeche& drucker();
+    // The printer chosen with "Drucker …", else the one remembered from an earlier run when
+    // its queue still exists, else the system's.
     std::shared_ptr<QPrinter> druckerWahl();
+    // A file chosen in Qt's print dialog holds for one job: afterwards, and whenever the
+    // window opens again, the printer prints where it did before.
+    void vergissDatei();
+    // Shows on "&Drucken" which printer or file it will use.
+    void zeigeZiel();
+    // "<title>.pdf" in the folder of the last PDF, the first free name.
+    QString pdfVorschlag() const;
     int listenZeilen() const;
     void richteFuerBlattEin();
     // The job of the sheet that opened the options, on `d`.
@@ -84,15 +87,13 @@ private:
     void messe(Druckflaeche& d, Drucklayout& layout);
 
     Sitzung& m_sitzung;
-    const ListBox* m_liste1 = nullptr;
-    const ListBox* m_liste2 = nullptr;
-    std::array<const ListBox*, 3> m_temperaturlisten{};
     bool m_temperaturen = false;
     std::int32_t m_fokus5 = 1;
     Druckerquelle m_quelle;
     std::shared_ptr<Druckflaeche> m_drucker;
     std::shared_ptr<QPrinter> m_wahl;
     bool m_gewaehlt = false; // the user chose the printer: it stays
+    QString m_ersetzbar;     // the file chosen in Qt's print dialog that the user agreed to replace
     std::function<void(const Druckaufnahme&)> m_mitschrift;
     Drucklayout m_layout;
 

@@ -22,9 +22,16 @@ inline constexpr const char* SeitenInfo = " Seiten-Info ";
 inline constexpr const char* Drucken = "&Drucken";
 inline constexpr const char* Abbruch = "&Abbruch";
 inline constexpr const char* Papier = "A";
-inline constexpr const char* Drucker = "Drucker …";
-inline constexpr const char* Vorschau = "Vorschau";
-inline constexpr const char* Pdf = "PDF …";
+// Alt keys that no other control of the window uses.
+inline constexpr const char* Drucker = "D&rucker …";
+inline constexpr const char* Vorschau = "&Vorschau";
+inline constexpr const char* Pdf = "&PDF …";
+
+// What "&Drucken" will use, as its tooltip.
+inline constexpr const char* ZielDrucker = "Druckt auf „%1“.";
+inline constexpr const char* ZielDatei = "Speichert den Ausdruck als PDF-Datei:\n%1";
+inline constexpr const char* ZielOhneDrucker =
+    "Es ist kein Drucker eingerichtet: speichert den Ausdruck als PDF-Datei im Ordner\n%1";
 
 // Names that screen readers read.
 inline constexpr const char* SchrifthoeheName = "Schrifthöhe";

@@ -12,10 +12,10 @@
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
 #include "gui/ui/hilfe.h"
-#include "gui/ui/kopieraktionen.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
+#include "gui/ui/satzanzeige.h"
 #include "gui/ui/tastenkuerzel.h"
 #include "gui/ui/zugang.h"
 
@@ -43,6 +43,8 @@ TForm2::TForm2(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
     form2_namen::richteEin(this);
     hilfe::fuerFenster(this, QStringLiteral("umrechenblatt"));
 }
+
+TForm2::~TForm2() = default;
 
 void TForm2::baueFenster() {
     m_label[0] = bau::label(this, "Label1", {8, 8, 0, 0});
@@ -74,7 +76,8 @@ void TForm2::baueFenster() {
     m_listBox2 = bau::control<ListBox>(this, "ListBox2", {144, 184, 129, 233}, true);
     for (ListBox* l : {m_listBox1, m_listBox2})
         setzeSchrift(l, "Terminal", 8);
-    ListBox::rollenGemeinsam({m_listBox1, m_listBox2});
+    m_anzeige = std::make_unique<Satzanzeige>(m_sitzung.Blattsaetze,
+                                              std::vector<ListBox*>{m_listBox1, m_listBox2});
 
     m_button2 = bau::knopf(this, "Button2", {288, 112, 100, 25}, q(t::Berechnen),
                            q(t::BerechnenHinweis), QStyle::SP_BrowserReload);
@@ -143,22 +146,15 @@ void TForm2::verbinde() {
     tastenkuerzel::fuerKnopf(this, "AktionDrucken", QKeySequence(Qt::CTRL | Qt::Key_P), m_button3);
 
     // Both lists copy the whole record: the values of unit 1 and unit 2 side by side.
-    const auto tabelle = [this] {
-        const TDatenblatt& blatt = m_sitzung.Datenblatt;
-        tabellentext::Tabelle t{{blatt.Kurz1.str(), blatt.Kurz2.str()}, {}};
-        const int n = std::min(m_listBox1->anzahl(), m_listBox2->anzahl());
-        t.zeilen.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i)
-            t.zeilen.push_back(
-                {texte::utf8(m_listBox1->zeile(i)), texte::utf8(m_listBox2->zeile(i))});
-        return t;
-    };
-    const auto dateiname = [this] {
-        const TDatenblatt& blatt = m_sitzung.Datenblatt;
-        return blatt.Name1.str() + " - " + blatt.Name2.str();
-    };
-    for (ListBox* l : {m_listBox1, m_listBox2})
-        new Kopieraktionen(l, tabelle, dateiname);
+    m_anzeige->kopierbar(
+        [this] {
+            const TDatenblatt& blatt = m_sitzung.Datenblatt;
+            return m_sitzung.Blattsaetze.tabelle({blatt.Kurz1.str(), blatt.Kurz2.str()}, {0, 1});
+        },
+        [this] {
+            const TDatenblatt& blatt = m_sitzung.Datenblatt;
+            return blatt.Name1.str() + " - " + blatt.Name2.str();
+        });
 }
 
 void TForm2::setzeDialoge(TForm3* form3, TForm4* form4) {
@@ -214,25 +210,8 @@ void TForm2::fokusNachFokus2() {
     }
 }
 
-int TForm2::findeSatz() const {
-    const auto [von, bis] = m_listBox1->gleicheZeilen(Zeile1);
-    int gefunden = -1;
-    for (int i = von; i < bis; ++i)
-        if (m_listBox1->zeile(i) == Zeile1 && m_listBox2->zeile(i) == Zeile2)
-            gefunden = i;
-    return gefunden;
-}
-
-void TForm2::fuegeSatzEin() {
-    // Both lines go in at the same index, so that line i of both lists stays record i
-    // whatever the sign of the rate. Among equal unit 1 lines the unit 2 lines ascend, so
-    // that with a positive rate both lists read in sorted order.
-    const auto [von, bis] = m_listBox1->gleicheZeilen(Zeile1);
-    int index = bis;
-    while (index > von && m_listBox2->vergleiche(m_listBox2->zeile(index - 1), Zeile2) > 0)
-        --index;
-    m_listBox1->einfuegen(index, Zeile1);
-    m_listBox2->einfuegen(index, Zeile2);
+Satzliste::Satz TForm2::satz() const {
+    return {texte::utf8(Zeile1), texte::utf8(Zeile2)};
 }
 
 void TForm2::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
@@ -250,15 +229,12 @@ void TForm2::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
         if (!umrechnung::passtInListe(texte::utf8(Zeile1)) ||
             !umrechnung::passtInListe(texte::utf8(Zeile2)))
             zeigeFehler(umrechnung::zuLangText());
-        else if (findeSatz() < 0)
-            fuegeSatzEin();
+        else
+            m_anzeige->einfuegen(satz());
     }
     if (Anzeigen) {
-        const int satz = findeSatz();
-        if (satz >= 0)
-            m_listBox1->setzeAuswahl(satz);
-        m_listBox2->setzeAuswahl(m_listBox1->auswahl());
-        m_button5->setEnabled(m_listBox1->anzahl() > 0);
+        m_anzeige->waehle(satz());
+        m_button5->setEnabled(!m_sitzung.Blattsaetze.leer());
         m_edit1->zeigeText(Zeile1);
         m_edit2->zeigeText(Zeile2);
         fokusNachFokus2();
@@ -266,8 +242,7 @@ void TForm2::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
 }
 
 void TForm2::LeereListen() {
-    m_listBox1->leeren();
-    m_listBox2->leeren();
+    m_anzeige->leeren();
     m_button5->setEnabled(false);
     ZeigeWerte(true, false);
 }
@@ -363,11 +338,11 @@ void TForm2::RBG1Click(QObject* sender) {
 
 void TForm2::ListBoxClick(ListBox* sender) {
     EditEin(sender);
-    const int i = sender->auswahl();
-    if (i < 0)
+    const Satzliste::Satz gewaehlt = m_sitzung.Blattsaetze.satz(sender->auswahl());
+    if (gewaehlt.empty())
         return;
-    Zeile1 = m_listBox1->zeile(i);
-    Zeile2 = m_listBox2->zeile(i);
+    Zeile1 = q(gewaehlt[0]);
+    Zeile2 = q(gewaehlt[1]);
     ZeigeWerte(true, false);
 }
 
@@ -426,8 +401,7 @@ void TForm2::BauNormList() {
         }
     }
     Freigabe(false);
-    m_listBox1->leeren();
-    m_listBox2->leeren();
+    m_anzeige->leeren();
     m_prozent1->setMaximum(umrechnung::NormlisteGroesse);
     m_prozent1->setValue(0);
     m_prozent1->show();
@@ -471,15 +445,10 @@ void TForm2::DelOk() {
     Freigabe(true);
     if (m_radioButton3->isChecked()) {
         // The two selections mark the same record.
-        const int satz = m_listBox1->auswahl();
-        if (satz >= 0) {
-            m_listBox1->entferne(satz);
-            m_listBox2->entferne(satz);
-        }
+        m_anzeige->entferne(m_anzeige->auswahl());
         ZeigeWerte(true, false);
     } else if (m_radioButton4->isChecked()) {
-        m_listBox1->leeren();
-        m_listBox2->leeren();
+        m_anzeige->leeren();
         ZeigeWerte(true, false);
     }
     fokusNachFokus2();

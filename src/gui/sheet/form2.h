@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/sitzung/satzliste.h"
 #include "gui/ui/formular.h"
 
 #include <QString>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -13,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class Prozentanzeige;
 class RadioKnopf;
+class Satzanzeige;
 class TForm3;
 class TForm4;
 
@@ -21,6 +24,7 @@ class TForm2 : public Formular {
     Q_OBJECT
 public:
     explicit TForm2(Sitzung& sitzung, QWidget* parent = nullptr);
+    ~TForm2() override;
 
     void setzeDialoge(TForm3* form3, TForm4* form4);
 
@@ -58,8 +62,8 @@ private:
     void fokusNachFokus2();
     void zeigeRundungshinweis();
     void zeigeFehler(const std::string& text);
-    int findeSatz() const;
-    void fuegeSatzEin();
+    // Zeile1 and Zeile2 as a record.
+    Satzliste::Satz satz() const;
 
     Sitzung& m_sitzung;
     TForm3* m_form3 = nullptr;
@@ -76,6 +80,7 @@ private:
     Eingabe* m_edit2;
     ListBox* m_listBox1 = nullptr;
     ListBox* m_listBox2 = nullptr;
+    std::unique_ptr<Satzanzeige> m_anzeige;
     QAbstractButton* m_button1;
     QAbstractButton* m_button2;
     QAbstractButton* m_button3;

@@ -4,17 +4,18 @@
 #include "core/common/zusatz.h"
 #include "core/print/temperaturdruck.h"
 #include "core/sitzung/sitzung.h"
+#include "core/temperature/skalen.h"
 #include "core/temperature/temperatur_texte.h"
 #include "gui/print/form4.h"
 #include "gui/temperature/form5_namen.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/hilfe.h"
-#include "gui/ui/kopieraktionen.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
+#include "gui/ui/satzanzeige.h"
 #include "gui/ui/tastenkuerzel.h"
 #include "gui/ui/zugang.h"
 
@@ -34,6 +35,8 @@ std::size_t nr(Skala s) {
 }
 
 } // namespace
+
+TForm5::~TForm5() = default;
 
 TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(sitzung) {
     setObjectName(QStringLiteral("Form5"));
@@ -65,7 +68,8 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
         m_rb[i]->setAccessibleName(q(kopfTexte[i]));
     }
 
-    ListBox::rollenGemeinsam({m_liste[0], m_liste[1], m_liste[2]});
+    m_anzeige = std::make_unique<Satzanzeige>(
+        m_sitzung.Temperatursaetze, std::vector<ListBox*>{m_liste[0], m_liste[1], m_liste[2]});
 
     m_label4 = bau::label(this, "Label4", {240, 16, 185, 57});
     m_label4->setAlignment(Qt::AlignCenter);
@@ -132,29 +136,22 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
     tastenkuerzel::fuerKnopf(this, "AktionDrucken", QKeySequence(Qt::CTRL | Qt::Key_P), m_button3);
 
     // Every list copies the whole record in the scales the variant shows.
-    const auto tabelle = [this] {
-        const std::vector<Skala> skalen = temperaturdruck::skalen(m_sitzung.Typ);
-        tabellentext::Tabelle tab;
-        for (Skala s : skalen)
-            tab.kopf.emplace_back(temperaturdruck::zeichen(s));
-        const int n = m_liste[0]->anzahl();
-        tab.zeilen.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            std::vector<std::string> zeile;
-            for (Skala s : skalen)
-                zeile.push_back(texte::utf8(m_liste[nr(s)]->zeile(i)));
-            tab.zeilen.push_back(std::move(zeile));
-        }
-        return tab;
-    };
-    const auto dateiname = [this] {
-        std::string name;
-        for (Skala s : temperaturdruck::skalen(m_sitzung.Typ))
-            name += (name.empty() ? "" : " - ") + std::string(temperaturdruck::name(s));
-        return name;
-    };
-    for (ListBox* liste : m_liste)
-        new Kopieraktionen(liste, tabelle, dateiname);
+    m_anzeige->kopierbar(
+        [this] {
+            std::vector<std::string> kopf;
+            std::vector<std::size_t> spalten;
+            for (Skala s : temperatur::gezeigteSkalen(m_sitzung.Typ)) {
+                kopf.emplace_back(temperatur::zeichen(s));
+                spalten.push_back(nr(s));
+            }
+            return m_sitzung.Temperatursaetze.tabelle(std::move(kopf), spalten);
+        },
+        [this] {
+            std::string name;
+            for (Skala s : temperatur::gezeigteSkalen(m_sitzung.Typ))
+                name += (name.empty() ? "" : " - ") + std::string(temperatur::name(s));
+            return name;
+        });
     form5_namen::richteEin(this);
     hilfe::fuerFenster(this, QStringLiteral("temperaturen"));
 }
@@ -263,23 +260,11 @@ void TForm5::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
     if (Einfuegen)
         fuegeSatzEin();
     if (Anzeigen) {
-        const QString k = q(m_zeilen.K.str());
-        const QString c = q(m_zeilen.C.str());
-        const QString f = q(m_zeilen.F.str());
-        for (int i = 0; i < m_liste[0]->anzahl(); ++i) {
-            if (m_liste[0]->zeile(i) == k && m_liste[1]->zeile(i) == c &&
-                m_liste[2]->zeile(i) == f) {
-                m_liste[0]->setzeAuswahl(i);
-                break;
-            }
-        }
-        const int auswahl = m_liste[0]->auswahl();
-        m_liste[1]->setzeAuswahl(auswahl);
-        m_liste[2]->setzeAuswahl(auswahl);
-        m_button4->setEnabled(m_liste[0]->anzahl() > 0);
-        m_edit[0]->zeigeText(k);
-        m_edit[1]->zeigeText(c);
-        m_edit[2]->zeigeText(f);
+        m_anzeige->waehle(satz());
+        m_button4->setEnabled(!m_sitzung.Temperatursaetze.leer());
+        m_edit[0]->zeigeText(q(m_zeilen.K.str()));
+        m_edit[1]->zeigeText(q(m_zeilen.C.str()));
+        m_edit[2]->zeigeText(q(m_zeilen.F.str()));
         setzeFokus(fokusControl());
     }
 }
@@ -297,28 +282,11 @@ void TForm5::fuegeSatzEin() {
     if (pruefung.abgelehnt())
         return;
 
-    const QString k = q(m_zeilen.K.str());
-    const QString c = q(m_zeilen.C.str());
-    const QString f = q(m_zeilen.F.str());
-    const auto [von, bis] = m_liste[0]->gleicheZeilen(k);
-    for (int i = von; i < bis; ++i)
-        if (m_liste[0]->zeile(i) == k && m_liste[1]->zeile(i) == c && m_liste[2]->zeile(i) == f)
-            return;
-    const int p = m_liste[0]->hinzufuegen(k);
-    m_liste[1]->einfuegen(p, c);
-    m_liste[2]->einfuegen(p, f);
+    m_anzeige->einfuegen(satz());
 }
 
-void TForm5::leereZeilen() {
-    for (ListBox* liste : m_liste)
-        liste->leeren();
-}
-
-void TForm5::entferneAuswahl() {
-    // The lists stand on the same line; the first one says which.
-    const int satz = m_liste[0]->auswahl();
-    for (ListBox* liste : m_liste)
-        liste->entferne(satz);
+Satzliste::Satz TForm5::satz() const {
+    return {m_zeilen.K.str(), m_zeilen.C.str(), m_zeilen.F.str()};
 }
 
 void TForm5::zeigeFehler(const std::string& text) {
@@ -326,7 +294,7 @@ void TForm5::zeigeFehler(const std::string& text) {
 }
 
 void TForm5::LeereListen() {
-    leereZeilen();
+    m_anzeige->leeren();
     m_button4->setEnabled(false);
 }
 
@@ -373,12 +341,10 @@ void TForm5::Button1Click() {
 
 void TForm5::ListBoxClick(const ListBox* liste) {
     Edit_Ein(liste);
-    const int p = liste->auswahl();
-    if (p < 0)
+    const Satzliste::Satz gewaehlt = m_sitzung.Temperatursaetze.satz(liste->auswahl());
+    if (gewaehlt.empty())
         return;
-    m_zeilen =
-        temperatur::Satz{texte::utf8(m_liste[0]->zeile(p)), texte::utf8(m_liste[1]->zeile(p)),
-                         texte::utf8(m_liste[2]->zeile(p))};
+    m_zeilen = temperatur::Satz{gewaehlt[0], gewaehlt[1], gewaehlt[2]};
     ZeigeWerte(true, false);
 }
 
@@ -403,11 +369,12 @@ void TForm5::DelOk() {
     m_groupBox1->setVisible(false);
     Freigabe(true);
     if (m_rb4->isChecked()) {
-        entferneAuswahl();
+        // The lists stand on the same line; the first one says which.
+        m_anzeige->entferne(m_anzeige->auswahl());
         ZeigeWerte(true, false);
     }
     if (m_rb5->isChecked()) {
-        leereZeilen();
+        m_anzeige->leeren();
         ZeigeWerte(true, false);
     }
     setzeFokus(fokusControl());
@@ -415,7 +382,7 @@ void TForm5::DelOk() {
 
 void TForm5::BauNormList() {
     Freigabe(false);
-    leereZeilen();
+    m_anzeige->leeren();
     const Skala skala = fokus::skala(m_fokus5);
     const int n = temperatur::normSchritte(skala);
     m_prozent1->setVisible(true);

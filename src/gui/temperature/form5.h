@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/sitzung/satzliste.h"
 #include "core/temperature/temperatur.h"
 #include "gui/ui/formular.h"
 
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 struct Sitzung;
 class Eingabe;
@@ -14,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class Prozentanzeige;
 class RadioKnopf;
+class Satzanzeige;
 class TForm4;
 
 // "Temperatur-Wandlex": Kelvin, Celsius and Fahrenheit in three parallel lists.
@@ -21,6 +24,7 @@ class TForm5 : public Formular {
     Q_OBJECT
 public:
     explicit TForm5(Sitzung& sitzung, QWidget* parent = nullptr);
+    ~TForm5() override;
 
     // The current input (1..3 the fields, 4..6 the lists) and the current temperature.
     std::int32_t fokus5() const { return m_fokus5; }
@@ -53,8 +57,8 @@ private:
     void Freigabe(bool An);
 
     void fuegeSatzEin();
-    void leereZeilen();
-    void entferneAuswahl();
+    // The current record's list texts.
+    Satzliste::Satz satz() const;
     void zeigeFehler(const std::string& text);
     QWidget* fokusControl() const;
     void setzeFokus(QWidget* ziel);
@@ -73,6 +77,7 @@ private:
     std::array<QLabel*, 3> m_kopf{};
     std::array<ListBox*, 3> m_liste{};
     std::array<RadioKnopf*, 3> m_rb{};
+    std::unique_ptr<Satzanzeige> m_anzeige;
 
     QLabel* m_label4 = nullptr;
     QAbstractButton* m_button1 = nullptr;

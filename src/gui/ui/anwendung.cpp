@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -20,13 +21,14 @@ void richteEin(QApplication& app) {
     std::setlocale(LC_NUMERIC, "C");
     zahlformat::setzeDezimaltrenner(texte::utf8(QLocale::system().decimalPoint()));
 
-    // Qt's German texts: beside the program, where the package put them, or Qt's own.
+    // Qt's German texts (Ja, Nein, Abbrechen): Qt's own translations folder, where Debian's
+    // qt6-translations-l10n puts them, or beside the program, where the Windows build puts its
+    // copy.
     auto* qtTexte = new QTranslator(&app);
     const QLocale deutsch(QLocale::German, QLocale::Germany);
-    const QString programm = QCoreApplication::applicationDirPath();
-    for (const QString& ordner : {programm + QStringLiteral("/translations"),
-                                  programm + QStringLiteral("/../share/wandlex/translations"),
-                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+    for (const QString& ordner :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+          QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
         if (qtTexte->load(deutsch, QStringLiteral("qtbase"), QStringLiteral("_"), ordner)) {
             app.installTranslator(qtTexte);
             break;
@@ -41,8 +43,13 @@ void richteEin(QApplication& app) {
                                {QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"),
                                 QStringLiteral("DejaVu Sans Mono")});
 
-    // Every window carries the program's icon (drawn by Qt's svg icon engine).
-    app.setWindowIcon(QIcon(QStringLiteral(":/wandlex.svg")));
+    // Every window carries the program's icon, from PNGs of every size that desktops ask for.
+    QIcon symbol;
+    for (int n : {16, 24, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/symbol/wandlex-%1.png").arg(n), QSize(n, n));
+    app.setWindowIcon(symbol);
+    // Wayland and the desktops find the menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(WANDLEX_ID));
 
     // A focus that differs from the default button's frame; names for screen readers.
     app.setStyle(new Fokusstil());
@@ -50,6 +57,17 @@ void richteEin(QApplication& app) {
 
     ton::setzeErsatzton([] { QApplication::beep(); });
     app.setQuitOnLastWindowClosed(false);
+}
+
+Bildpunkte symbolBildpunkte(const QApplication& app) {
+    constexpr int Groesse = 64;
+    const QImage bild = app.windowIcon().pixmap(Groesse, Groesse).toImage();
+    Bildpunkte zahl{0, Groesse * Groesse};
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qAlpha(bild.pixel(x, y)) > 0)
+                ++zahl.sichtbar;
+    return zahl;
 }
 
 } // namespace anwendung

@@ -10,4 +10,12 @@ namespace anwendung {
 // the main window closes.
 void richteEin(QApplication& app);
 
+struct Bildpunkte {
+    int sichtbar;
+    int gesamt;
+};
+// How many pixels of the window icon, drawn at 64 × 64, are not transparent: none when Qt
+// finds no engine for the icon's SVG (the package's check in a bare system relies on this).
+Bildpunkte symbolBildpunkte(const QApplication& app);
+
 } // namespace anwendung

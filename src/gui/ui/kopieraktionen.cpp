@@ -4,6 +4,10 @@
 #include "core/common/pdfablage.h"
 #include "core/common/signal.h"
 #include "core/common/zusatz.h"
+#ifdef WANDLEX_XLSX
+#include "core/common/xlsxtabelle.h"
+#endif
+#include "gui/ui/ablage.h"
 #include "gui/ui/dateiwahl.h"
 #include "gui/ui/kontextmenue.h"
 #include "gui/ui/kopieraktionen_texte.h"
@@ -17,7 +21,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
-#include <QStandardPaths>
 
 using texte::q;
 namespace t = kopieraktionen_texte;
@@ -25,13 +28,11 @@ namespace t = kopieraktionen_texte;
 namespace {
 
 // "<name>.csv" in the folder, or "<name> (2).csv" and so on: the first free one.
-QString vorschlag(const std::string& name) {
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+QString vorschlag(const QString& ordner, const std::string& name, const QString& endung) {
     const QString stamm = q(pdfablage::dateiname(name));
-    const QString endung = q(t::CsvEndung);
     for (int n = 1;; ++n) {
         const QString datei =
-            n == 1 ? stamm + endung : stamm + QStringLiteral(" (%1)").arg(n) + endung;
+            (n == 1 ? stamm : stamm + QStringLiteral(" (%1)").arg(n)) + u'.' + endung;
         const QString pfad = QDir(ordner).filePath(datei);
         if (!QFileInfo(pfad).exists() && !QFileInfo(pfad).isSymLink())
             return pfad;
@@ -51,7 +52,13 @@ Kopieraktionen::Kopieraktionen(ListBox* liste, std::function<tabellentext::Tabel
     m_alles->setObjectName(QStringLiteral("AktionAllesKopieren"));
     m_csv = new QAction(q(t::Csv), liste);
     m_csv->setObjectName(QStringLiteral("AktionCsv"));
-    for (QAction* a : {m_kopieren, m_alles, m_csv}) {
+#ifdef WANDLEX_XLSX
+    m_xlsx = new QAction(q(t::Xlsx), liste);
+    m_xlsx->setObjectName(QStringLiteral("AktionXlsx"));
+#endif
+    for (QAction* a : {m_kopieren, m_alles, m_csv, m_xlsx}) {
+        if (!a)
+            continue;
         // The keys act on the list that has the focus, never on its neighbours.
         a->setShortcutContext(Qt::WidgetShortcut);
         liste->addAction(a);
@@ -61,7 +68,9 @@ Kopieraktionen::Kopieraktionen(ListBox* liste, std::function<tabellentext::Tabel
 
     connect(m_kopieren, &QAction::triggered, this, &Kopieraktionen::kopiereSatz);
     connect(m_alles, &QAction::triggered, this, &Kopieraktionen::kopiereAlle);
-    connect(m_csv, &QAction::triggered, this, &Kopieraktionen::speichereCsv);
+    connect(m_csv, &QAction::triggered, this, [this] { speichere(Format::Csv); });
+    if (m_xlsx)
+        connect(m_xlsx, &QAction::triggered, this, [this] { speichere(Format::Xlsx); });
 
     // The list box blocks its own signals while the program changes it; its model and
     // selection model still report every change.
@@ -80,6 +89,8 @@ void Kopieraktionen::aktualisiere() {
     m_kopieren->setEnabled(zeilen && m_auswahlmodell && m_auswahlmodell->hasSelection());
     m_alles->setEnabled(zeilen);
     m_csv->setEnabled(zeilen);
+    if (m_xlsx)
+        m_xlsx->setEnabled(zeilen);
 }
 
 void Kopieraktionen::kopiereSatz() {
@@ -99,18 +110,33 @@ void Kopieraktionen::kopiereAlle() {
     QApplication::clipboard()->setText(q(tabellentext::alle(m_tabelle())));
 }
 
-void Kopieraktionen::speichereCsv() {
+void Kopieraktionen::speichere(Format format) {
     if (m_liste->anzahl() == 0)
         return;
+    const bool csv = format == Format::Csv;
+    const ablage::Art art = csv ? ablage::Art::Csv : ablage::Art::Xlsx;
+    const QString endung = q(csv ? t::CsvEndung : t::XlsxEndung);
     QWidget* fenster = m_liste->window();
-    const QString datei =
-        dateiwahl::speichern(fenster, q(t::CsvTitel), vorschlag(m_dateiname()), q(t::CsvFilter));
-    if (datei.isEmpty())
+    const dateiwahl::Wahl wahl =
+        dateiwahl::speichern(fenster, {q(csv ? t::CsvTitel : t::XlsxTitel),
+                                       vorschlag(ablage::ordner(art), m_dateiname(), endung),
+                                       q(csv ? t::CsvFilter : t::XlsxFilter), endung});
+    if (wahl.datei.isEmpty())
         return;
-    const ganzdatei::Ergebnis ergebnis = ganzdatei::schreibe(
-        std::filesystem::path(datei.toStdU16String()), tabellentext::csv(m_tabelle()));
-    if (ergebnis)
+    const std::filesystem::path ziel(wahl.datei.toStdU16String());
+    const ganzdatei::Vorhanden vorhanden =
+        wahl.ersetzen ? ganzdatei::Vorhanden::Ersetzen : ganzdatei::Vorhanden::Behalten;
+    ganzdatei::Ergebnis ergebnis;
+#ifdef WANDLEX_XLSX
+    if (!csv)
+        ergebnis = xlsxtabelle::schreibe(ziel, m_tabelle(), vorhanden);
+    else
+#endif
+        ergebnis = ganzdatei::schreibe(ziel, tabellentext::csv(m_tabelle()), vorhanden);
+    if (ergebnis) {
+        ablage::merke(art, wahl.datei);
         return;
+    }
     Meldung = ergebnis.meldung;
     Signal(ton::Ausrufezeichen, true);
     meldung::zeige(fenster, meldung::Art::Information, q(Meldung));

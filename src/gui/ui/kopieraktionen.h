@@ -13,8 +13,9 @@ class QAction;
 class QItemSelectionModel;
 
 // The copy actions of one result list, in its actions() and shown as its context menu:
-// the selected record, all records with a header line, and all of them into a CSV file.
-// They are disabled while the list is empty (the first also while no row is selected).
+// the selected record, all records with a header line, and all of them into a CSV file or,
+// where the program can write them, an Excel workbook. They are disabled while the list is
+// empty (the first also while no row is selected).
 class Kopieraktionen : public QObject {
     Q_OBJECT
 public:
@@ -26,12 +27,15 @@ public:
     QAction* kopieren() const { return m_kopieren; }
     QAction* allesKopieren() const { return m_alles; }
     QAction* csv() const { return m_csv; }
+    // Null where the program is built without libxlsxwriter.
+    QAction* xlsx() const { return m_xlsx; }
 
 private:
     void aktualisiere();
     void kopiereSatz();
     void kopiereAlle();
-    void speichereCsv();
+    enum class Format { Csv, Xlsx };
+    void speichere(Format format);
 
     ListBox* m_liste;
     // The enabled states follow the models alone: the list box empties its model while it
@@ -43,4 +47,5 @@ private:
     QAction* m_kopieren;
     QAction* m_alles;
     QAction* m_csv;
+    QAction* m_xlsx = nullptr;
 };

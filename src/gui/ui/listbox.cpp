@@ -1,5 +1,7 @@
 #include "gui/ui/listbox.h"
 
+#include "gui/ui/sortierung.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -8,8 +10,7 @@
 #include <vector>
 
 ListBox::ListBox(QWidget* parent, bool sortiert)
-    : QListWidget(parent), m_sortiert(sortiert), m_sortierung(QLocale(QLocale::German)) {
-    m_sortierung.setCaseSensitivity(Qt::CaseInsensitive);
+    : QListWidget(parent), m_sortiert(sortiert), m_sortierung(sortierung::listen()) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -73,8 +74,7 @@ void ListBox::leeren() {
     clear();
 }
 
-void ListBox::rollenGemeinsam(std::initializer_list<ListBox*> listen) {
-    const std::vector<ListBox*> alle(listen);
+void ListBox::rollenGemeinsam(const std::vector<ListBox*>& alle) {
     for (ListBox* liste : alle) {
         connect(liste->verticalScrollBar(), &QScrollBar::valueChanged, liste, [alle](int wert) {
             for (ListBox* andere : alle)

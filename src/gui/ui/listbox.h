@@ -2,7 +2,7 @@
 
 #include <QCollator>
 #include <QListWidget>
-#include <initializer_list>
+#include <vector>
 
 // A list box of text lines. A sorted one inserts each line at its place in the user's
 // (German, case-insensitive) order and reports the index. `klick` is raised whenever the
@@ -31,7 +31,7 @@ public:
 
     // Lists that show the lines of the same records: whichever of them scrolls, the others
     // scroll with it, so that line i of each stays side by side.
-    static void rollenGemeinsam(std::initializer_list<ListBox*> listen);
+    static void rollenGemeinsam(const std::vector<ListBox*>& listen);
 
     // The selected line, -1 for none.
     int auswahl() const;

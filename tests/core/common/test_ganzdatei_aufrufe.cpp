@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #ifndef _WIN32
@@ -192,10 +193,12 @@ TEST_P(LangeNamen, werdenGeschriebenUndDerTempNameBleibtText) {
     // The part kept of the name is as long as the room allows, short of one character.
     EXPECT_GE(tempText.size(), 252u);
 
+#ifndef _WIN32 // where a whole path holds at most 260 characters, such names cannot be written
     const ganzdatei::Ergebnis r = ganzdatei::schreibe(ziel, "lang");
     ASSERT_TRUE(r.ok) << r.meldung;
     EXPECT_EQ(lies(ziel), "lang");
     EXPECT_EQ(namen(ordner), std::vector<std::string>{name});
+#endif
 }
 
 // 251 bytes: blanks, a run of 40 multi-byte characters, then `danach` bytes of ASCII.

@@ -1,3 +1,4 @@
+#include "core/common/zahlformat.h"
 #include "core/print/druckaufnahme.h"
 #include "core/print/drucklayout.h"
 #include "core/print/druckstart.h"
@@ -161,6 +162,19 @@ TEST(Normsatz, passtNurBisSiebzehnZeichen) {
     EXPECT_EQ(normliste::passendeSaetze(3000, 1000000.0L, 7, true), 999);
     EXPECT_EQ(normliste::passendeSaetze(3000, 1.95583L, 2, true), 3000);
     EXPECT_EQ(normliste::passendeSaetze(10, 1.0e12L, 7, true), 0);
+}
+
+// The field width counts characters: with "٫" (two bytes) as the separator a value of 17
+// characters still fits.
+TEST(Normsatz, breiteZaehltZeichenAuchMitZweiByteTrenner) {
+    zahlformat::setzeDezimaltrenner("\u066B");
+    const Satztexte s = normliste::satz(999, 1000000.0L, 7, true);
+    const bool passt = normliste::passt(s);
+    const std::int32_t saetze = normliste::passendeSaetze(3000, 1000000.0L, 7, true);
+    zahlformat::setzeDezimaltrenner(",");
+    EXPECT_EQ(s.rechts, "999000000\u066B0000000");
+    EXPECT_TRUE(passt);
+    EXPECT_EQ(saetze, 999);
 }
 
 Drucklayout layoutMit(int zeilen, int paare, int seiten) {

@@ -1,5 +1,6 @@
 #include "core/print/druckaufnahme.h"
 #include "core/print/temperaturdruck.h"
+#include "core/temperature/skalen.h"
 #include "seitenbefehle.h"
 
 #include <gtest/gtest.h>
@@ -229,7 +230,8 @@ TEST_P(Seitenplatz, folgtDerSpaltenzahl) {
     temperaturdruck::messeSeite(drucker, GetParam().ausrichtung, 3, l, GetParam().typ);
     EXPECT_EQ(l.SpaltenProSeite, GetParam().gruppen);
     EXPECT_EQ(l.ZeilenProSpalte, GetParam().zeilen);
-    EXPECT_EQ(l.SpaltenJeGruppe, static_cast<int>(temperaturdruck::skalen(GetParam().typ).size()));
+    EXPECT_EQ(l.SpaltenJeGruppe,
+              static_cast<int>(temperatur::gezeigteSkalen(GetParam().typ).size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -320,8 +320,13 @@ void PrintTo(const Zustand& zustand, std::ostream* os) {
 class NichtsAbgeschnitten : public ::testing::TestWithParam<Zustand> {
 protected:
     static void SetUpTestSuite() {
-        // The metric twins stand in for the fonts of the designs.
+        // The fonts of the designs, or their metric twins where they are missing.
+#ifdef _WIN32
+        ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("Arial")) ||
+                    QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")));
+#else
         ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")));
+#endif
     }
     meldung::Testantworten antworten{meldung::Antwort::Ok};
     Programm programm;
@@ -343,5 +348,44 @@ TEST_P(NichtsAbgeschnitten, jederTextPasstInSeinenPlatz) {
 
 INSTANTIATE_TEST_SUITE_P(Fenster, NichtsAbgeschnitten, ::testing::ValuesIn(Zustaende),
                          [](const auto& info) { return info.param.name; });
+
+// The paper picture of the print options shows the whole sheet, its four edges, at the
+// screen's pixel density, in both orientations.
+bool tinte(const QImage& b, const QRectF& logisch, qreal dichte, const QColor& grund) {
+    const QRect r = QRectF(logisch.topLeft() * dichte, logisch.size() * dichte).toRect() & b.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (b.pixelColor(x, y) != grund)
+                return true;
+    return false;
+}
+
+TEST(Papierbild, ganzBeiJederSkala) {
+    meldung::Testantworten antworten{meldung::Antwort::Ok};
+    for (const bool quer : {false, true}) {
+        Programm programm;
+        QWidget* f = druckdialog(programm, 1, quer);
+        auto* bild = f->findChild<QLabel*>(QStringLiteral("Image1"));
+        ASSERT_NE(bild, nullptr);
+        const QPixmap p = bild->pixmap();
+        const qreal dichte = bild->devicePixelRatioF();
+        EXPECT_DOUBLE_EQ(p.devicePixelRatio(), dichte) << quer;
+        EXPECT_EQ(p.deviceIndependentSize(), QSizeF(46, 46)) << quer;
+        const QImage b = p.toImage();
+        const QColor grund = b.pixelColor(b.width() - 1, 0); // above the corner's fold
+        // Left, right, top and bottom edge; the sheet lies 45 wide from y 10 or stands 25
+        // wide from x 10.
+        const QRectF links = quer ? QRectF(0, 15, 1, 15) : QRectF(10, 15, 1, 15);
+        const QRectF rechts = quer ? QRectF(45, 20, 1, 10) : QRectF(35, 20, 1, 10);
+        const QRectF oben = quer ? QRectF(5, 10, 25, 1) : QRectF(12, 0, 12, 1);
+        const QRectF unten = quer ? QRectF(5, 35, 30, 1) : QRectF(12, 45, 20, 1);
+        for (const auto& [name, kante] : {std::pair{"links", links}, std::pair{"rechts", rechts},
+                                          std::pair{"oben", oben}, std::pair{"unten", unten}})
+            EXPECT_TRUE(tinte(b, kante, dichte, grund)) << (quer ? "quer " : "hoch ") << name;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+        fenstertest::verarbeite();
+    }
+}
 
 } // namespace

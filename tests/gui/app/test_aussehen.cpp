@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QListWidget>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -128,6 +129,85 @@ TEST_F(Dunkel, loeschtafelDesTemperaturblattsDecktDieListenAb) {
     fenstertest::verarbeite();
     pruefeDeckend(&form5, form5.findChild<QGroupBox*>("GroupBox1"), "ListBox2");
     form5.close();
+}
+
+// Which pixels of `bild` differ from `grund` (two drawings of the same button).
+std::vector<bool> abweichend(const QImage& bild, const QImage& grund) {
+    std::vector<bool> anders(static_cast<std::size_t>(bild.width() * bild.height()));
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            anders[static_cast<std::size_t>(y * bild.width() + x)] =
+                bild.pixel(x, y) != grund.pixel(x, y);
+    return anders;
+}
+
+// A glyph of the same sizes that draws nothing: the button lays out as with its own.
+QIcon leereGlyphe(const QAbstractButton* knopf) {
+    QIcon leer;
+    for (QIcon::Mode art : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+        QPixmap bild = knopf->icon().pixmap(knopf->iconSize(), art);
+        bild.fill(Qt::transparent);
+        leer.addPixmap(bild, art);
+    }
+    return leer;
+}
+
+// How many pixels the glyph and the text of a button both draw. The button is drawn three
+// times with the same layout: with its glyph and a text in the colour of its face, with its
+// text and an empty glyph, and with neither.
+int gemeinsamePixel(QAbstractButton* knopf) {
+    const QIcon glyphe = knopf->icon();
+    const QPalette farben = knopf->palette();
+    QPalette unsichtbar = farben;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        unsichtbar.setColor(g, QPalette::ButtonText, farben.color(g, QPalette::Button));
+    const QIcon leer = leereGlyphe(knopf);
+
+    knopf->setIcon(leer);
+    knopf->setPalette(unsichtbar);
+    const QImage keins = knopf->grab().toImage();
+    knopf->setPalette(farben);
+    const QImage nurText = knopf->grab().toImage();
+    knopf->setIcon(glyphe);
+    knopf->setPalette(unsichtbar);
+    const QImage nurGlyphe = knopf->grab().toImage();
+    knopf->setPalette(farben);
+
+    const std::vector<bool> text = abweichend(nurText, keins);
+    const std::vector<bool> bild = abweichend(nurGlyphe, keins);
+    int gemeinsam = 0;
+    int textPixel = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        textPixel += text[i];
+        gemeinsam += text[i] && bild[i];
+    }
+    EXPECT_GT(textPixel, 0) << "no text drawn";
+    return gemeinsam;
+}
+
+// In every style this Qt has (on Windows its native one too), no glyph of a button covers
+// any part of the button's text.
+TEST(Knopfglyphen, verdeckenInKeinemStilDenText) {
+    const QString vorher = QApplication::style()->name();
+    for (const QString& stil : QStyleFactory::keys()) {
+        SCOPED_TRACE(stil.toStdString());
+        QApplication::setStyle(QStyleFactory::create(stil));
+        Programm programm;
+        int geprueft = 0;
+        for (Formular* f :
+             {static_cast<Formular*>(&programm.form1()), static_cast<Formular*>(&programm.form2()),
+              static_cast<Formular*>(&programm.form3()), static_cast<Formular*>(&programm.form4()),
+              static_cast<Formular*>(&programm.form5())})
+            for (QAbstractButton* k : f->findChildren<QAbstractButton*>()) {
+                if (k->icon().isNull() || k->text().isEmpty())
+                    continue;
+                ++geprueft;
+                EXPECT_EQ(gemeinsamePixel(k), 0)
+                    << f->objectName().toStdString() << " " << k->objectName().toStdString();
+            }
+        EXPECT_GE(geprueft, 15);
+    }
+    QApplication::setStyle(QStyleFactory::create(vorher));
 }
 
 } // namespace

@@ -117,7 +117,7 @@ protected:
 };
 
 // Without the mouse: a value typed and computed, Tab to the list, a row chosen with the
-// arrow keys, the menu opened by key at that row; K copies the record, C saves the CSV.
+// arrow keys, the menu opened by key at that row; O copies the record, C saves the CSV.
 TEST_P(Kontextmenue, oeffnetAmGewaehltenSatzUndKopiertUndSpeichertPerTaste) {
     const MenueFall& f = GetParam();
     programm.sitzung.Typ = f.typ;
@@ -164,7 +164,7 @@ TEST_P(Kontextmenue, oeffnetAmGewaehltenSatzUndKopiertUndSpeichertPerTaste) {
             EXPECT_FALSE(name.isEmpty());
             EXPECT_FALSE(name.contains(u'&')) << name.toStdString();
         }
-        QTest::keyClick(menue, Qt::Key_K);
+        QTest::keyClick(menue, Qt::Key_O);
     });
     ASSERT_TRUE(offen);
     EXPECT_EQ(QApplication::clipboard()->text(), satz(listen(), gewaehlt));

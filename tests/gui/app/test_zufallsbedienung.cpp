@@ -16,21 +16,32 @@
 #include "gui/temperature/form5.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
+#include "gui/ui/kopieraktionen_texte.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
 #include "gui/ui/radio.h"
+#include "gui/ui/texte.h"
+#include "support/dokumentordner.h"
 #include "support/fenstertest.h"
 
+#include <QAction>
 #include <QCollator>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
@@ -59,6 +70,28 @@ std::vector<unsigned> seeds() {
     return ergebnis;
 }
 
+// The program's windows, and Qt's dialogs that they open.
+const std::array<std::string, 5> Formulare = {"Form1", "Form2", "Form3", "Form4", "Form5"};
+const std::array<std::string, 4> QtDialoge = {"Druckdialog", "Vorschau", "PdfDialog", "CsvDialog"};
+// How a Qt dialog is answered.
+const std::array<std::string, 4> Antworten = {"accept", "cancel", "Escape", "close box"};
+
+// A window's name; Qt's own file dialogs (the CSV dialog, the preview's PDF export) and print
+// dialogs have none of their own.
+std::string fensterName(const QWidget* w) {
+    if (qobject_cast<const QFileDialog*>(w) && w->objectName() != QLatin1String("PdfDialog"))
+        return w->windowTitle() == texte::q(kopieraktionen_texte::CsvTitel) ? "CsvDialog"
+                                                                            : "Dateidialog";
+    if (qobject_cast<const QPrintDialog*>(w))
+        return "Druckdialog";
+    return w->objectName().toStdString();
+}
+
+bool istQtDialog(const std::string& name) {
+    return name == "Dateidialog" ||
+           std::find(QtDialoge.begin(), QtDialoge.end(), name) != QtDialoge.end();
+}
+
 long double wertAus(const QString& zeile, bool& gueltig) {
     std::uint8_t zeichen = 0, nachkomma = 0;
     return ZahlAusText(zeile.trimmed().toStdString(), gueltig, zeichen, nachkomma);
@@ -66,7 +99,8 @@ long double wertAus(const QString& zeile, bool& gueltig) {
 
 class Zufallsbedienung {
 public:
-    explicit Zufallsbedienung(unsigned seed) : m_seed(seed), m_zufall(seed) {}
+    Zufallsbedienung(unsigned seed, QString dokumente)
+        : m_seed(seed), m_zufall(seed), m_dokumente(std::move(dokumente)) {}
 
     // Runs the actions; returns an empty text or the description of the first violation.
     std::string lauf(int aktionen, int sekunden) {
@@ -155,7 +189,7 @@ private:
         }
         m_warten = 0;
         ++m_aktion;
-        ++m_aktionenJeFenster[fenster->objectName().toStdString()];
+        ++m_aktionenJeFenster[fensterName(fenster)];
         planeSchritt();
         handle(fenster);
     }
@@ -242,18 +276,23 @@ private:
     }
 
     // Left alone, the user stays where the actions lead: mostly the main window and the
-    // sheets, as the dialogs open from one button each and close on many. Every third action
-    // therefore heads for the window that has had the fewest actions so far, so that each
-    // window gets about its share.
+    // sheets, as the dialogs open from one button each and close on many. Three actions in four
+    // therefore head for the window that is furthest behind its share so far, so that each
+    // window and each of Qt's dialogs gets about its share.
     bool lenke(QWidget* fenster, const std::string& name) {
-        static const std::array<std::string, 5> alle = {"Form1", "Form2", "Form3", "Form4",
-                                                        "Form5"};
-        std::string ziel = alle[0];
+        std::vector<std::string> alle(Formulare.begin(), Formulare.end());
+        alle.insert(alle.end(), QtDialoge.begin(), QtDialoge.end());
+        // A window of the program is owed a tenth of the actions, a dialog of Qt's a twentieth.
+        const auto anteil = [](const std::string& f) { return f.rfind("Form", 0) == 0 ? 2 : 1; };
+        std::string ziel = alle.front();
         for (const std::string& f : alle)
-            if (m_aktionenJeFenster[f] < m_aktionenJeFenster[ziel])
+            if (m_aktionenJeFenster[f] * anteil(ziel) < m_aktionenJeFenster[ziel] * anteil(f))
                 ziel = f;
         if (ziel == name)
             return false;
+        // Qt's print dialogs open from the print options, the CSV dialog from a list.
+        const bool druckdialog = ziel == "Druckdialog" || ziel == "Vorschau" || ziel == "PdfDialog";
+        const bool blatt = name == "Form2" || name == "Form5";
         if (name == "Form1") {
             // A kind and variant whose sheet is the one wanted or leads to it.
             auto* arten = fenster->findChild<RadioGruppe*>(QStringLiteral("Auswahl_1"));
@@ -266,7 +305,11 @@ private:
                 for (int v = 0; v < static_cast<int>(auswahl::arten()[a].varianten.size()); ++v) {
                     const std::uint8_t typ = auswahl::typ(a, v);
                     const katalog::Zeile* zeile = katalog::zeile(typ);
-                    if (ziel == "Form5"
+                    const bool irgendeinBlatt =
+                        auswahl::ziel(typ) == auswahl::Ziel::Temperaturblatt ||
+                        auswahl::ziel(typ) == auswahl::Ziel::Umrechenblatt;
+                    if (druckdialog || ziel == "CsvDialog" ? irgendeinBlatt
+                        : ziel == "Form5"
                             ? auswahl::ziel(typ) == auswahl::Ziel::Temperaturblatt
                             : auswahl::ziel(typ) == auswahl::Ziel::Umrechenblatt &&
                                   (ziel != "Form3" ||
@@ -287,11 +330,19 @@ private:
                 QTest::mouseClick(umrechnen, Qt::LeftButton);
             return true;
         }
+        if (blatt && ziel == "CsvDialog")
+            return csvSpeichern(fenster, name);
         const char* knopf = nullptr;
         if (name == "Form2" && ziel == "Form3")
             knopf = "Button6";
-        else if ((name == "Form2" || name == "Form5") && ziel == "Form4")
+        else if (blatt && (ziel == "Form4" || druckdialog))
             knopf = "Button3";
+        else if (name == "Form4" && ziel == "Druckdialog")
+            knopf = "ButtonDrucker";
+        else if (name == "Form4" && ziel == "Vorschau")
+            knopf = "ButtonVorschau";
+        else if (name == "Form4" && ziel == "PdfDialog")
+            knopf = "ButtonPdf";
         if (knopf) {
             auto* k = fenster->findChild<QAbstractButton*>(QString::fromLatin1(knopf));
             if (k && !k->isVisible()) {
@@ -401,8 +452,12 @@ private:
             else if (qobject_cast<QComboBox*>(w) || qobject_cast<QSpinBox*>(w))
                 sonstige << w;
         }
-        const std::string name = fenster->objectName().toStdString();
-        if (wuerfel(3) == 0 && lenke(fenster, name))
+        const std::string name = fensterName(fenster);
+        if (istQtDialog(name) && wuerfel(5) > 0) {
+            beantworteQtDialog(fenster, name);
+            return;
+        }
+        if (wuerfel(4) > 0 && lenke(fenster, name))
             return;
         if (name == "Form3") {
             bedieneKursdialog(fenster, felder);
@@ -462,6 +517,97 @@ private:
             protokoll(name + " close box");
             fenster->close();
         }
+    }
+
+    // "Als CSV-Datei speichern …" from the context menu of a list that has records; a list
+    // without any gets one typed first.
+    bool csvSpeichern(QWidget* fenster, const std::string& name) {
+        for (ListBox* liste : fenster->findChildren<ListBox*>()) {
+            auto* aktion = liste->findChild<QAction*>(QStringLiteral("AktionCsv"));
+            if (liste->isVisible() && aktion && aktion->isEnabled()) {
+                protokoll(name + " heads for CsvDialog: context menu of " +
+                          liste->objectName().toStdString());
+                aktion->trigger();
+                return true;
+            }
+        }
+        auto* feld = fenster->findChild<Eingabe*>(QStringLiteral("Edit2"));
+        if (!feld || !feld->isVisible() || !feld->isEnabled())
+            return false;
+        protokoll(name + " heads for CsvDialog: types 5 into Edit2 for a record");
+        QTest::mouseClick(feld, Qt::LeftButton);
+        feld->selectAll();
+        tippe(feld, QStringLiteral("5"));
+        if (feld->isVisible())
+            QTest::keyClick(feld, Qt::Key_Return);
+        return true;
+    }
+
+    // A file name as a user types it into a file dialog, in the home of the run: a new one, one
+    // that may exist, one in a folder that does not, one with characters of several bytes.
+    QString dateinameFuer(const std::string& dialog) {
+        const QString endung =
+            dialog == "CsvDialog" ? QStringLiteral(".csv") : QStringLiteral(".pdf");
+        switch (wuerfel(5)) {
+        case 0:
+            return m_dokumente + QStringLiteral("/fehlt/x") + endung;
+        case 1:
+            return m_dokumente + QStringLiteral("/Liste ") + QString::number(wuerfel(3)) + endung;
+        case 2:
+            return m_dokumente + QStringLiteral("/Übersicht €٫") + endung;
+        default:
+            return m_dokumente + QStringLiteral("/neu ") + QString::number(m_aktion) + endung;
+        }
+    }
+
+    // Qt's print dialog, preview and file dialogs, answered in every way a user answers them.
+    void beantworteQtDialog(QWidget* dialog, const std::string& name) {
+        const int antwort = wuerfel(static_cast<int>(Antworten.size()));
+        ++m_antworten[name][Antworten[static_cast<std::size_t>(antwort)]];
+        protokoll(name + " answered: " + Antworten[static_cast<std::size_t>(antwort)]);
+        auto* knoepfe = dialog->findChild<QDialogButtonBox*>();
+        if (antwort == 0) {
+            if (auto* datei = qobject_cast<QFileDialog*>(dialog)) {
+                auto* feld = datei->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (feld)
+                    feld->setText(dateinameFuer(name));
+                if (feld && feld->isVisible()) {
+                    QTest::keyClick(feld, Qt::Key_Return);
+                    return;
+                }
+            }
+            if (auto* vorschau = qobject_cast<QPrintPreviewDialog*>(dialog)) {
+                // Its print button prints the job; where it goes a further dialog asks.
+                const QString drucken = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+                for (QToolButton* k : vorschau->findChildren<QToolButton*>())
+                    if (k->defaultAction() && k->defaultAction()->text() == drucken &&
+                        k->isVisible() && k->isEnabled()) {
+                        QTest::mouseClick(k, Qt::LeftButton);
+                        return;
+                    }
+            }
+            QAbstractButton* ok = knoepfe ? knoepfe->button(QDialogButtonBox::Ok) : nullptr;
+            if (!ok && knoepfe)
+                ok = knoepfe->button(QDialogButtonBox::Save);
+            if (ok && ok->isVisible() && ok->isEnabled()) {
+                QTest::mouseClick(ok, Qt::LeftButton);
+                return;
+            }
+        }
+        if (antwort == 1) {
+            QAbstractButton* abbruch =
+                knoepfe ? knoepfe->button(QDialogButtonBox::Cancel) : nullptr;
+            if (abbruch && abbruch->isVisible()) {
+                QTest::mouseClick(abbruch, Qt::LeftButton);
+                return;
+            }
+        }
+        if (antwort <= 2) {
+            QWidget* ziel = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            QTest::keyClick(ziel, Qt::Key_Escape);
+            return;
+        }
+        dialog->close();
     }
 
     void verstoss(const std::string& was) {
@@ -598,40 +744,51 @@ private:
     QElapsedTimer m_uhr;
     std::deque<std::string> m_protokoll;
     std::string m_fehler;
+    QString m_dokumente;
 
 public:
     std::map<std::string, int> m_aktionenJeFenster;
+    std::map<std::string, std::map<std::string, int>> m_antworten; // by dialog and answer
 };
 
 TEST(Zufallsbedienung, haeltDieInvariantenJedesBlattes) {
     // Printing without a printer writes into the documents folder: keep it in a temporary one.
-    QTemporaryDir zuhause;
-    ASSERT_TRUE(zuhause.isValid());
-    const QByteArray altesZuhause = qgetenv("HOME");
-    qputenv("HOME", zuhause.path().toUtf8());
-    qputenv("XDG_DOCUMENTS_DIR", (zuhause.path() + "/Dokumente").toUtf8());
+    Dokumentordner dokumente;
 
     const int aktionen = umgebung("WANDLEX_ZUFALL_AKTIONEN", 3000);
     const int sekunden = umgebung("WANDLEX_ZUFALL_SEKUNDEN", 60);
     for (const unsigned seed : seeds()) {
-        Zufallsbedienung bedienung(seed);
+        Zufallsbedienung bedienung(seed, zuhause.path());
         const std::string fehler = bedienung.lauf(aktionen, sekunden);
         std::cout << "seed " << seed << ": actions per window";
         for (const auto& [fenster, anzahl] : bedienung.m_aktionenJeFenster)
             std::cout << " " << fenster << " " << anzahl;
         std::cout << std::endl;
+        for (const auto& [dialog, antworten] : bedienung.m_antworten) {
+            std::cout << "  " << dialog << " answered:";
+            for (const auto& [antwort, anzahl] : antworten)
+                std::cout << " " << antwort << " " << anzahl;
+            std::cout << std::endl;
+        }
         EXPECT_TRUE(fehler.empty()) << fehler;
         // Long runs reach every window: none gets less than a tenth of the actions.
         int gesamt = 0;
         for (const auto& [fenster, anzahl] : bedienung.m_aktionenJeFenster)
             gesamt += anzahl;
         if (fehler.empty() && gesamt >= 1000) {
-            for (const char* fenster : {"Form1", "Form2", "Form3", "Form4", "Form5"})
+            for (const std::string& fenster : Formulare)
                 EXPECT_GE(bedienung.m_aktionenJeFenster[fenster] * 10, gesamt)
                     << "seed " << seed << ": " << fenster << " had too few actions";
+            // Qt's dialogs get at least a twentieth each, answered in every way.
+            for (const std::string& dialog : QtDialoge) {
+                EXPECT_GE(bedienung.m_aktionenJeFenster[dialog] * 20, gesamt)
+                    << "seed " << seed << ": " << dialog << " had too few actions";
+                for (const std::string& antwort : Antworten)
+                    EXPECT_GT(bedienung.m_antworten[dialog][antwort], 0)
+                        << "seed " << seed << ": " << dialog << " never answered by " << antwort;
+            }
         }
     }
-    qputenv("HOME", altesZuhause);
 }
 
 } // namespace

@@ -4,14 +4,13 @@
 #include "core/common/zahlformat.h"
 #include "core/sitzung/sitzung.h"
 #include "gui/print/form4.h"
-#include "gui/ui/listbox.h"
 #include "support/druckbeispiel.h"
 #include "support/fenstertest.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
-// The print options over the euro sheet's two lists, filled with the records 1 to `saetze`.
+// The print options over the euro sheet's records 1 to `saetze` in the session.
 class EuroDruckoptionen : public ::testing::Test {
 protected:
     explicit EuroDruckoptionen(int saetze = 130) : m_saetze(saetze) {}
@@ -23,15 +22,12 @@ protected:
         sitzung.Fokus2 = fokus2::Edit1;
         fuelle(m_saetze);
         form4 = std::make_unique<TForm4>(sitzung);
-        form4->setzeListen(&liste1, &liste2);
     }
     void TearDown() override { form4->close(); }
 
     void fuelle(int n) {
-        for (int i = 1; i <= n; ++i) {
-            liste1.hinzufuegen(QString::fromStdString(zahlformat::fest(i, 17, 2)));
-            liste2.hinzufuegen(QString::fromStdString(zahlformat::fest(i * 1.95583L, 17, 2)));
-        }
+        for (int i = 1; i <= n; ++i)
+            saetze.einfuegen({zahlformat::fest(i, 17, 2), zahlformat::fest(i * 1.95583L, 17, 2)});
     }
     void oeffne() {
         form4->oeffneModal();
@@ -39,8 +35,7 @@ protected:
     }
 
     Sitzung sitzung;
-    ListBox liste1{nullptr, true};
-    ListBox liste2{nullptr, true};
+    Satzliste& saetze = sitzung.Blattsaetze;
     std::unique_ptr<TForm4> form4;
     ton::Aufnahme toene;
 

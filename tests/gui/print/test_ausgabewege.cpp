@@ -3,12 +3,12 @@
 #include "core/common/zahlformat.h"
 #include "core/print/druckaufnahme.h"
 #include "core/sitzung/sitzung.h"
-#include "support/dokumentordner.h"
 #include "euro_druckoptionen.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/form4.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
+#include "support/dokumentordner.h"
 #include "support/druckbeispiel.h"
 #include "support/fenstertest.h"
 
@@ -29,7 +29,10 @@
 #include <memory>
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <knownfolders.h>
+#include <shlobj.h>
+#else
 #include <pwd.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -97,11 +100,11 @@ TEST_F(Ausgabewege, knoepfeStehenImFensterUndFolgenAufDrucken) {
     oeffne();
     const QRect innen = form4->rect();
     for (const auto& [name, text] :
-         {std::pair{"ButtonDrucker", "Drucker …"}, std::pair{"ButtonVorschau", "Vorschau"},
-          std::pair{"ButtonPdf", "PDF …"}}) {
+         {std::pair{"ButtonDrucker", "D&rucker …"}, std::pair{"ButtonVorschau", "&Vorschau"},
+          std::pair{"ButtonPdf", "&PDF …"}}) {
         QAbstractButton* k = knopf(name);
         EXPECT_EQ(k->text(), QString::fromUtf8(text)) << name;
-        EXPECT_EQ(k->accessibleName(), QString::fromUtf8(text)) << name;
+        EXPECT_EQ(k->accessibleName(), QString::fromUtf8(text).remove(u'&')) << name;
         EXPECT_TRUE(k->isVisible()) << name;
         EXPECT_TRUE(innen.contains(k->geometry())) << name;
         EXPECT_LE(k->fontMetrics().horizontalAdvance(k->text()) + 8, k->width()) << name;
@@ -109,6 +112,11 @@ TEST_F(Ausgabewege, knoepfeStehenImFensterUndFolgenAufDrucken) {
             EXPECT_FALSE(k->geometry().intersects(kind<QWidget>(form4.get(), anderer)->geometry()))
                 << name << " " << anderer;
     }
+    // Each has an Alt key of its own in the window.
+    const auto tasten = fenstertest::altTasten(form4.get());
+    for (auto it = tasten.begin(); it != tasten.end(); ++it)
+        EXPECT_EQ(tasten.count(it->first), 1u) << it->second.toStdString();
+    EXPECT_EQ(tasten.size(), 5u);
     // The keyboard runs from "&Drucken" through the new buttons, then round to "&Abbruch".
     knopf("Button1")->setFocus(Qt::TabFocusReason);
     for (const char* naechster : {"ButtonDrucker", "ButtonVorschau", "ButtonPdf", "Button2"}) {
@@ -169,7 +177,7 @@ TEST_F(Ausgabewege, pdfSchlaegtDenHeutigenNamenVorUndAbbruchTutNichts) {
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     antworteDateidialog({});
     QTest::mouseClick(knopf("ButtonPdf"), Qt::LeftButton);
-    EXPECT_EQ(vorschlag, dokumente.pfad() + QStringLiteral("/Wandlex '€uro => Deutsche Mark'.pdf"));
+    EXPECT_EQ(vorschlag, dokumente.pfad() + QLatin1Char('/') + euroPdfName());
     EXPECT_TRUE(antworten.aufrufe().empty());
     EXPECT_TRUE(laeufe.empty());
     EXPECT_TRUE(toene.arten().empty());
@@ -218,7 +226,7 @@ TEST_P(Hindernisse, nichtsWirdUeberschriebenNichtsBleibtLiegenNichtsHeisstGespei
     QDir().mkpath(ordner);
     h.vorher(ordner);
     const QStringList vorher = dateienIn(ordner);
-    const QString erstesVorher = liste1.zeile(0);
+    const Satzliste::Satz erstesVorher = saetze.satz(0);
 
     oeffne();
     meldung::Testantworten antworten(meldung::Antwort::Ok);
@@ -235,8 +243,8 @@ TEST_P(Hindernisse, nichtsWirdUeberschriebenNichtsBleibtLiegenNichtsHeisstGespei
         << text.toStdString();
     EXPECT_EQ(toene.arten(), std::vector<std::uint32_t>{ton::Ausrufezeichen});
     EXPECT_TRUE(form4->isVisible());
-    EXPECT_EQ(liste1.anzahl(), 130);
-    EXPECT_EQ(liste1.zeile(0), erstesVorher);
+    EXPECT_EQ(saetze.anzahl(), 130);
+    EXPECT_EQ(saetze.satz(0), erstesVorher);
 
     QStringList jetzt = dateienIn(ordner);
     if (std::string(h.name) == "erscheintInzwischen")
@@ -255,8 +263,6 @@ TEST_P(Hindernisse, nichtsWirdUeberschriebenNichtsBleibtLiegenNichtsHeisstGespei
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Hindernisse,
     ::testing::Values(Hindernis{"haengenderLink", false, haengenderLink, nichts,
-                                "„a.pdf“ gibt es schon", EEXIST},
-                      Hindernis{"vorhandeneDatei", false, vorhandeneDatei, nichts,
                                 "„a.pdf“ gibt es schon", EEXIST},
                       Hindernis{"erscheintInzwischen", false, nichts, vorhandeneDatei,
                                 "„a.pdf“ gibt es schon", EEXIST},
@@ -289,6 +295,20 @@ TEST(Dokumentordner, ohneHomeAusDerPasswortdatenbankNieAnDerWurzel) {
         << ordner.toStdString();
     EXPECT_TRUE(pdfablage::darfAnlegen(ordner.toStdString()));
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("/Documents")), wurzelVorher);
+}
+#else
+// The documents folder is the one Windows names for the user, inside the user's profile.
+TEST(Dokumentordner, istDerDesWindowsBenutzers) {
+    PWSTR pfad = nullptr;
+    ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_DONT_VERIFY, nullptr, &pfad), S_OK);
+    const QString windows = QDir::fromNativeSeparators(QString::fromWCharArray(pfad));
+    CoTaskMemFree(pfad);
+    const QString profil = QDir::fromNativeSeparators(qEnvironmentVariable("USERPROFILE"));
+    const QString ordner = QtDrucker::dokumentordner();
+    EXPECT_EQ(ordner, windows);
+    EXPECT_TRUE(!profil.isEmpty() && ordner.startsWith(profil + QLatin1Char('/')))
+        << ordner.toStdString();
+    EXPECT_TRUE(pdfablage::darfAnlegen(ordner.toStdWString()));
 }
 #endif
 

@@ -1,12 +1,12 @@
 #include "core/common/signal.h"
 #include "core/common/zahlformat.h"
 #include "core/sitzung/sitzung.h"
-#include "support/dokumentordner.h"
 #include "euro_druckoptionen.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/form4.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
+#include "support/dokumentordner.h"
 #include "support/druckbeispiel.h"
 #include "support/fenstertest.h"
 

@@ -3,18 +3,21 @@
 #include "core/print/druckjob.h"
 #include "core/print/drucklayout.h"
 #include "core/sitzung/sitzung.h"
-#include "support/dokumentordner.h"
 #include "euro_druckoptionen.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/form4.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
+#include "support/dokumentordner.h"
 #include "support/druckbeispiel.h"
 #include "support/fenstertest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -37,12 +40,16 @@ TEST(QtDrucker, a4In300stelZoll) {
     QTemporaryDir ordner;
     auto d = QtDrucker::pdf(ordner.filePath(QStringLiteral("a.pdf")));
     d->setzeAusrichtung(Ausrichtung::Hochformat);
-    // A4 less 10 pt on each side, in whole units of 1/300 inch.
-    EXPECT_EQ(d->seitenBreite(), 2395);
-    EXPECT_EQ(d->seitenHoehe(), 3424);
+    // A4 (595 x 842 points) less 15 points on each side, in whole units of 1/300 inch.
+    EXPECT_EQ(d->seitenBreite(), 2353);
+    EXPECT_EQ(d->seitenHoehe(), 3382);
     d->setzeAusrichtung(Ausrichtung::Querformat);
-    EXPECT_EQ(d->seitenBreite(), 3424);
-    EXPECT_EQ(d->seitenHoehe(), 2395);
+    EXPECT_EQ(d->seitenBreite(), 3382);
+    EXPECT_EQ(d->seitenHoehe(), 2353);
+    // That is at least 5 mm from every edge.
+    const QMarginsF rand = d->qprinter().pageLayout().margins(QPageLayout::Millimeter);
+    for (const qreal r : {rand.left(), rand.top(), rand.right(), rand.bottom()})
+        EXPECT_GE(r, 5.0);
 }
 
 TEST(QtDrucker, jedeAufloesungGibtDieselbeSeite) {
@@ -212,6 +219,45 @@ TEST_F(PdfDruck, dokumentEnthaeltKopfSeitenzahlenUndSaetze) {
         QFile::copy(pdf, probe);
 }
 
+// Every page keeps its content at least 5 mm inside the sheet's edge, upright and lying:
+// a printer's unprintable strip never cuts the header or the footer off.
+TEST_F(PdfDruck, inhaltBleibtFuenfMillimeterVomRand) {
+    for (const char* ausrichtung : {"RB1", "RB2"}) {
+        const QString pdf = ordner.filePath(QStringLiteral("%1.pdf").arg(ausrichtung));
+        form4->setzeDruckerquelle([pdf] { return QtDrucker::pdf(pdf); });
+        meldung::Testantworten antworten(meldung::Antwort::Ok);
+        oeffne();
+        QTest::mouseClick(kind<QAbstractButton>(form4.get(), ausrichtung), Qt::LeftButton);
+        QTest::mouseClick(kind<QAbstractButton>(form4.get(), "Button1"), Qt::LeftButton);
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << ausrichtung;
+        const QString stamm = ordner.filePath(QStringLiteral("rand-%1").arg(ausrichtung));
+        QProcess bild;
+        bild.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-r"),
+                    QStringLiteral("100"), QStringLiteral("-f"), QStringLiteral("1"),
+                    QStringLiteral("-singlefile"), pdf, stamm});
+        ASSERT_TRUE(bild.waitForFinished(30000));
+        const QImage seite(stamm + QStringLiteral(".png"));
+        ASSERT_FALSE(seite.isNull()) << ausrichtung;
+        // 5 mm at 100 dpi are 19.7 pixels; the first 19 of every edge stay white, and there is
+        // ink just inside them.
+        const int rand = 19;
+        int innen = 0;
+        for (int y = 0; y < seite.height(); ++y) {
+            for (int x = 0; x < seite.width(); ++x) {
+                const bool amRand =
+                    x < rand || y < rand || x >= seite.width() - rand || y >= seite.height() - rand;
+                const bool tinte = qGray(seite.pixel(x, y)) < 200;
+                if (amRand && tinte)
+                    FAIL() << ausrichtung << ": ink at " << x << "," << y << " of " << seite.width()
+                           << "x" << seite.height();
+                innen += !amRand && tinte && (y < rand + 6 || x < rand + 6);
+            }
+        }
+        EXPECT_GT(innen, 0) << ausrichtung << ": the content starts right inside the margin";
+    }
+}
+
 // Without a printer the job goes to a PDF in the documents folder.
 class OhneDrucker : public PdfDruck {
 protected:
@@ -229,8 +275,7 @@ TEST_F(OhneDrucker, schreibtPdfUndNenntDieDatei) {
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     toene.leeren();
     drucke();
-    const QString erste =
-        dokumente->pfad() + QStringLiteral("/Wandlex '€uro => Deutsche Mark'.pdf");
+    const QString erste = dokumente->pfad() + QLatin1Char('/') + euroPdfName();
     ASSERT_TRUE(QFileInfo::exists(erste));
     ASSERT_EQ(antworten.aufrufe().size(), 1u);
     EXPECT_EQ(antworten.aufrufe()[0].art, meldung::Art::Information);
@@ -246,7 +291,7 @@ TEST_F(OhneDrucker, schreibtPdfUndNenntDieDatei) {
     const auto groesse = QFileInfo(erste).size();
     drucke();
     const QString zweite =
-        dokumente->pfad() + QStringLiteral("/Wandlex '€uro => Deutsche Mark' (2).pdf");
+        dokumente->pfad() + QLatin1Char('/') + euroPdfName(QStringLiteral(" (2)"));
     EXPECT_TRUE(QFileInfo::exists(zweite));
     EXPECT_EQ(QFileInfo(erste).size(), groesse);
     ASSERT_EQ(antworten.aufrufe().size(), 2u);

@@ -1,6 +1,5 @@
 #include "core/common/signal.h"
 #include "core/print/druckaufnahme.h"
-#include "support/dokumentordner.h"
 #include "gui/app/programm.h"
 #include "gui/print/form4.h"
 #include "gui/sheet/form2.h"
@@ -8,6 +7,7 @@
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
 #include "gui/ui/radio.h"
+#include "support/dokumentordner.h"
 #include "support/fenstertest.h"
 
 #include <QFileDialog>

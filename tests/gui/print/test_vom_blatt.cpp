@@ -1,10 +1,10 @@
 #include "core/common/signal.h"
-#include "support/dokumentordner.h"
 #include "gui/app/programm.h"
 #include "gui/print/form4.h"
 #include "gui/sheet/form2.h"
 #include "gui/ui/meldung.h"
 #include "gui/ui/radio.h"
+#include "support/dokumentordner.h"
 #include "support/fenstertest.h"
 
 #include <QFileInfo>
@@ -49,7 +49,7 @@ TEST(DruckenVomBlatt, ohneDruckerLiegtDieListeAlsPdfImDokumentordner) {
 
     ASSERT_TRUE(gedruckt);
     EXPECT_FALSE(programm.form4().isVisible());
-    const QString datei = dokumente.pfad() + QStringLiteral("/Wandlex '€uro => Deutsche Mark'.pdf");
+    const QString datei = dokumente.pfad() + QLatin1Char('/') + euroPdfName();
     ASSERT_TRUE(QFileInfo::exists(datei));
     ASSERT_EQ(antworten.aufrufe().size(), 1u);
     EXPECT_TRUE(antworten.aufrufe()[0].text.endsWith(datei));

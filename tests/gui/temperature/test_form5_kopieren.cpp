@@ -1,17 +1,22 @@
 #include "core/common/zahltext.h"
 #include "form5test.h"
 #include "gui/ui/dateiwahl.h"
+#include "support/dokumentordner.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -50,20 +55,30 @@ protected:
     }
 };
 
-TEST_F(Kopieren, jedeListeTraegtDieDreiAktionenAlsKontextmenue) {
+TEST_F(Kopieren, jedeListeTraegtDieAktionenAlsKontextmenue) {
     oeffne(41);
     for (int i = 1; i <= 3; ++i) {
         ListBox* l = liste(i);
         EXPECT_EQ(l->contextMenuPolicy(), Qt::ActionsContextMenu);
+#ifdef WANDLEX_XLSX
+        ASSERT_EQ(l->actions().size(), 4);
+        EXPECT_EQ(l->actions()[3]->objectName(), QStringLiteral("AktionXlsx"));
+        EXPECT_EQ(l->actions()[3]->text(), QStringLiteral("Als &Excel-Tabelle speichern …"));
+#else
         ASSERT_EQ(l->actions().size(), 3);
+#endif
         EXPECT_EQ(l->actions()[0]->objectName(), QStringLiteral("AktionKopieren"));
-        EXPECT_EQ(l->actions()[0]->text(), QStringLiteral("Datensatz &kopieren"));
+        EXPECT_EQ(l->actions()[0]->text(), QStringLiteral("Datensatz k&opieren"));
         EXPECT_EQ(l->actions()[0]->shortcut(), QKeySequence(QKeySequence::Copy));
         EXPECT_EQ(l->actions()[1]->objectName(), QStringLiteral("AktionAllesKopieren"));
         EXPECT_EQ(l->actions()[1]->text(), QStringLiteral("&Alle Datensätze kopieren"));
         EXPECT_EQ(l->actions()[2]->objectName(), QStringLiteral("AktionCsv"));
         EXPECT_EQ(l->actions()[2]->text(), QStringLiteral("Als &CSV-Datei speichern …"));
     }
+    // No two captions of the window, its context menu's included, share an Alt key.
+    const auto tasten = fenstertest::altTasten(&form5);
+    for (auto it = tasten.begin(); it != tasten.end(); ++it)
+        EXPECT_EQ(tasten.count(it->first), 1u) << it->second.toStdString();
 }
 
 struct SatzFall {
@@ -148,6 +163,7 @@ TEST_F(Kopieren, eineLeereListeKopiertNichts) {
 
 class Csv : public Kopieren {
 protected:
+    Dokumentordner dokumente; // and a configuration folder of the test's own
     QTemporaryDir ordner;
 };
 
@@ -161,8 +177,7 @@ TEST_F(Csv, schlaegtDenNamenDerSkalenVorUndSchreibtDieTabelleFuerTabellenprogram
 
     ASSERT_EQ(wahl.aufrufe(), 1);
     EXPECT_EQ(wahl.letzter().vorschlag,
-              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                  .filePath(QStringLiteral("Kelvin - Celsius.csv")));
+              QDir(dokumente.pfad()).filePath(QStringLiteral("Kelvin - Celsius.csv")));
     EXPECT_TRUE(antworten.aufrufe().empty());
     EXPECT_EQ(lies(datei), QByteArray("\xEF\xBB\xBF"
                                       "°K;°C\r\n"
@@ -173,8 +188,10 @@ TEST_F(Csv, schlaegtDenNamenDerSkalenVorUndSchreibtDieTabelleFuerTabellenprogram
               QStringList{QStringLiteral("temperaturen.csv")});
 }
 
-TEST_F(Csv, einVorhandenerNameBleibtUnveraendertUndDieMeldungSagtWarum) {
-    oeffne(41);
+// The dialog asked about the existing file and the user agreed: the table takes its place.
+TEST_F(Csv, eineBestaetigteDateiWirdGanzErsetzt) {
+    oeffne(42);
+    berechne(2, "-5,5");
     const QString datei = ordner.filePath(QStringLiteral("alt.csv"));
     {
         QFile f(datei);
@@ -182,6 +199,27 @@ TEST_F(Csv, einVorhandenerNameBleibtUnveraendertUndDieMeldungSagtWarum) {
         f.write("alt");
     }
     dateiwahl::Testwahl wahl(datei);
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    loese(1, "AktionCsv");
+    EXPECT_TRUE(antworten.aufrufe().empty());
+    EXPECT_EQ(lies(datei), QByteArray("\xEF\xBB\xBF"
+                                      "°K;°C\r\n"
+                                      "267,65;-5,50\r\n"
+                                      "273,15;0,00\r\n"));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("alt.csv")});
+}
+
+// A file that appeared after the dialog closed was never agreed to: it stays as it is.
+TEST_F(Csv, einInzwischenBelegterNameBleibtUnveraendertUndDieMeldungSagtWarum) {
+    oeffne(41);
+    const QString datei = ordner.filePath(QStringLiteral("alt.csv"));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    dateiwahl::Testwahl wahl(datei, false);
     ton::Aufnahme toene;
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     loese(3, "AktionCsv");
@@ -207,7 +245,9 @@ TEST_F(Csv, abbrechenSchreibtNichts) {
     EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+#ifndef _WIN32
 // A disk that fills up while the file is written: no file, not even a part, and a message.
+// (A small disk of its own is a tmpfs, which Windows has not.)
 TEST_F(Csv, volleDiskHinterlaesstNichtsUndWirdGemeldet) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a full disk needs a tmpfs of its own, which only root can mount";
@@ -235,5 +275,78 @@ TEST_F(Csv, volleDiskHinterlaesstNichtsUndWirdGemeldet) {
     EXPECT_TRUE(text.contains(klein)) << text.toStdString();
     EXPECT_TRUE(QDir(klein).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
 }
+#endif
+
+// Each kind of file opens in the folder last used for it, also in the next run (the choice
+// is in the configuration file); a folder that is gone gives way to the documents folder,
+// and the folder the program was started from is never offered.
+TEST_F(Csv, jedeArtMerktSichIhrenOrdner) {
+    oeffne(42);
+    const QString csvOrdner = ordner.filePath(QStringLiteral("tabellen"));
+    ASSERT_TRUE(QDir().mkpath(csvOrdner));
+    {
+        dateiwahl::Testwahl wahl(csvOrdner + QStringLiteral("/erste.csv"));
+        loese(1, "AktionCsv");
+        EXPECT_EQ(QFileInfo(wahl.letzter().vorschlag).absolutePath(), dokumente.pfad());
+    }
+    {
+        dateiwahl::Testwahl wahl(QString{});
+        loese(2, "AktionCsv");
+        EXPECT_EQ(wahl.letzter().vorschlag, csvOrdner + QStringLiteral("/Kelvin - Celsius.csv"));
+    }
+    const QString konfig = qEnvironmentVariable("XDG_CONFIG_HOME");
+    EXPECT_TRUE(
+        lies(konfig + QStringLiteral("/wandlex/wandlex.conf")).contains(csvOrdner.toUtf8()));
+#ifdef WANDLEX_XLSX
+    {
+        // Another kind keeps its own folder.
+        dateiwahl::Testwahl wahl(QString{});
+        loese(1, "AktionXlsx");
+        EXPECT_EQ(wahl.letzter().vorschlag,
+                  dokumente.pfad() + QStringLiteral("/Kelvin - Celsius.xlsx"));
+    }
+#endif
+    ASSERT_TRUE(QDir(csvOrdner).removeRecursively());
+    const QString startordner = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    ASSERT_TRUE(QDir(dokumente.pfad()).removeRecursively());
+    dateiwahl::Testwahl wahl(QString{});
+    loese(1, "AktionCsv");
+    QDir::setCurrent(startordner);
+    EXPECT_EQ(wahl.letzter().vorschlag, dokumente.pfad() + QStringLiteral("/Kelvin - Celsius.csv"));
+    EXPECT_TRUE(QFileInfo(dokumente.pfad()).isDir());
+}
+
+#ifdef WANDLEX_XLSX
+// The workbook holds the shown scales as numbers under their symbols.
+TEST_F(Csv, excelTabelleMitDenSkalenDesBlatts) {
+    oeffne(41);
+    berechne(2, "-20");
+    const QString datei = ordner.filePath(QStringLiteral("temperaturen.xlsx"));
+    dateiwahl::Testwahl wahl(datei);
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    loese(2, "AktionXlsx");
+    ASSERT_EQ(wahl.aufrufe(), 1);
+    EXPECT_EQ(wahl.letzter().endung, QStringLiteral("xlsx"));
+    EXPECT_TRUE(antworten.aufrufe().empty());
+    ASSERT_TRUE(lies(datei).startsWith("PK"));
+    QProcess leser;
+    leser.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("import sys, openpyxl\n"
+                                "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                "for r in ws.iter_rows(values_only=True): print(r)"),
+                 datei});
+    ASSERT_TRUE(leser.waitForFinished(30000));
+    if (leser.exitCode() != 0)
+        GTEST_SKIP() << "openpyxl liest nicht: " << leser.readAllStandardError().toStdString();
+    const QString zeilen = QString::fromUtf8(leser.readAllStandardOutput());
+    const QStringList kopfUndSaetze = zeilen.trimmed().split(u'\n');
+    ASSERT_EQ(kopfUndSaetze.size(), 3) << zeilen.toStdString();
+    EXPECT_EQ(kopfUndSaetze[0], QStringLiteral("('°K', '°C', '°F')"));
+    EXPECT_EQ(kopfUndSaetze[1], QStringLiteral("(253.15, -20, -4)"));
+    EXPECT_EQ(kopfUndSaetze[2], QStringLiteral("(273.15, 0, 32)"));
+}
+#endif
 
 } // namespace

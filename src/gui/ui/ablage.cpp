@@ -1,0 +1,50 @@
+#include "gui/ui/ablage.h"
+
+#include "core/common/pdfablage.h"
+#include "gui/ui/einstellungen.h"
+#include "gui/ui/pfade.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ablage {
+namespace {
+
+QString schluessel(Art art) {
+    switch (art) {
+    case Art::Pdf:
+        return QStringLiteral("ordner/pdf");
+    case Art::Csv:
+        return QStringLiteral("ordner/csv");
+    case Art::Xlsx:
+        return QStringLiteral("ordner/xlsx");
+    }
+    return {};
+}
+
+bool istOrdner(const QString& pfad) {
+    return !pfad.isEmpty() && QDir::isAbsolutePath(pfad) && QFileInfo(pfad).isDir();
+}
+
+} // namespace
+
+QString dokumente() {
+    // Made as the PDF without a printer makes it: below the home, never outside it.
+    const std::filesystem::path heim = pdfablage::heimordner();
+    const std::filesystem::path ordner = pdfablage::ablageordner(pfade::dokumentordner(), heim);
+    pdfablage::legeOrdnerAn(ordner, heim);
+    return pfade::alsText(ordner);
+}
+
+QString ordner(Art art) {
+    const QString zuletzt = einstellungen::lies(schluessel(art)).toString();
+    return istOrdner(zuletzt) ? zuletzt : dokumente();
+}
+
+void merke(Art art, const QString& datei) {
+    const QString o = QFileInfo(datei).absolutePath();
+    if (istOrdner(o))
+        einstellungen::schreibe(schluessel(art), o);
+}
+
+} // namespace ablage

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+// The texts of the command line: usage, version and errors.
+namespace kommandozeile_texte {
+
+inline constexpr std::string_view Hilfe =
+    "Aufruf: wandlex [Option]\n"
+    "\n"
+    "Rechnet Währungen, Längen, Geschwindigkeiten, Temperaturen, Leistung und Volumen\n"
+    "in andere Einheiten um, hält die Ergebnisse in sortierten Listen und druckt sie.\n"
+    "Ohne Option öffnet wandlex sein Hauptfenster.\n"
+    "\n"
+    "Optionen:\n"
+    "  -h, --help     zeigt diese Hilfe und endet\n"
+    "  -v, --version  zeigt Namen und Version und endet\n"
+    "\n"
+    "Mehr dazu in der Handbuchseite: man wandlex\n";
+
+// "wandlex 1.0.0"
+inline constexpr std::string_view Version = "wandlex %1\n";
+
+inline constexpr std::string_view UnbekannteOption = "wandlex: unbekannte Option „%1“\n";
+inline constexpr std::string_view UeberzaehligesArgument =
+    "wandlex: unerwartetes Argument „%1“ (wandlex nimmt keine Dateien oder Werte an)\n";
+inline constexpr std::string_view Hinweis = "Aufruf: wandlex [--help] [--version]; "
+                                            "mehr mit „wandlex --help“\n";
+
+inline constexpr std::string_view Symbol = "Fenstersymbol: %1 von %2 Bildpunkten sichtbar\n";
+
+} // namespace kommandozeile_texte

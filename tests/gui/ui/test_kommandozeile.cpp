@@ -1,0 +1,77 @@
+#include "gui/ui/anwendung.h"
+#include "gui/ui/kommandozeile.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Fall {
+    QStringList argumente;
+    std::optional<int> ende;
+    // Found in stdout resp. stderr; an empty text means that stream stays empty.
+    std::string ausgabe;
+    std::string fehler;
+    bool symbolPruefen = false;
+};
+
+TEST(Kommandozeile, jederAufrufEndetMitSeinemCodeUndSeinemText) {
+    const std::string version = std::string("wandlex ") + WANDLEX_VERSION + "\n";
+    const std::string hinweis = "mehr mit „wandlex --help“";
+    const std::vector<Fall> faelle = {
+        {{"wandlex"}, std::nullopt, "", ""},
+        {{"wandlex", "--version"}, 0, version, ""},
+        {{"wandlex", "-v"}, 0, version, ""},
+        {{"wandlex", "--help"}, 0, "Aufruf: wandlex [Option]", ""},
+        {{"wandlex", "-h"}, 0, "  -v, --version  zeigt Namen und Version und endet", ""},
+        {{"wandlex", "--help", "--version"}, 0, "Optionen:", ""},
+        {{"wandlex", "--gibtsnicht"}, 2, "", "wandlex: unbekannte Option „--gibtsnicht“\n"},
+        {{"wandlex", "-x"}, 2, "", "unbekannte Option „-x“"},
+        {{"wandlex", "--help", "-x"}, 2, "", hinweis},
+        {{"wandlex", "datei.txt"}, 2, "", "unerwartetes Argument „datei.txt“"},
+        {{"wandlex", "--symbol-pruefen"}, std::nullopt, "", "", true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.argumente.join(' ').toStdString());
+        const kommandozeile::Antwort antwort = kommandozeile::beantworte(fall.argumente);
+        EXPECT_EQ(antwort.ende, fall.ende);
+        EXPECT_EQ(antwort.symbolPruefen, fall.symbolPruefen);
+        if (fall.ausgabe.empty())
+            EXPECT_EQ(antwort.ausgabe, "");
+        else
+            EXPECT_NE(antwort.ausgabe.find(fall.ausgabe), std::string::npos) << antwort.ausgabe;
+        if (fall.fehler.empty()) {
+            EXPECT_EQ(antwort.fehler, "");
+        } else {
+            EXPECT_NE(antwort.fehler.find(fall.fehler), std::string::npos) << antwort.fehler;
+            EXPECT_NE(antwort.fehler.find(hinweis), std::string::npos) << antwort.fehler;
+        }
+    }
+}
+
+TEST(Kommandozeile, dieHilfeNenntDieVerborgeneOptionNicht) {
+    const auto antwort = kommandozeile::beantworte({"wandlex", "--help"});
+    EXPECT_EQ(antwort.ausgabe.find("symbol"), std::string::npos);
+}
+
+TEST(Fenstersymbol, hatSichtbareBildpunkteUndKeineOhneSymbol) {
+    auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    const QIcon symbol = app.windowIcon();
+    const anwendung::Bildpunkte mit = anwendung::symbolBildpunkte(app);
+    EXPECT_EQ(mit.gesamt, 64 * 64);
+    // The drawing fills its rounded square: most pixels, not all (the corners stay clear).
+    EXPECT_GT(mit.sichtbar, mit.gesamt / 2);
+    EXPECT_LT(mit.sichtbar, mit.gesamt);
+
+    QPixmap leer(64, 64);
+    leer.fill(Qt::transparent);
+    app.setWindowIcon(QIcon(leer));
+    EXPECT_EQ(anwendung::symbolBildpunkte(app).sichtbar, 0);
+    app.setWindowIcon(QIcon());
+    EXPECT_EQ(anwendung::symbolBildpunkte(app).sichtbar, 0);
+    app.setWindowIcon(symbol);
+}
+
+} // namespace
