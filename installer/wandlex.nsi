@@ -3,9 +3,10 @@
 ;            -DSYMBOL=<wandlex.ico> -DAUSGABE=<Wandlex-1.0.0-Setup.exe> wandlex.nsi
 ; It installs for all users into Program Files, with a Start-menu entry and an uninstaller
 ; that removes everything it put there. /S installs and uninstalls without asking.
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program runs (and under a Wine
+; without 32-bit support).
+Target amd64-unicode
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define NAME "Wandlex"
 !define UNINST_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Wandlex"
@@ -36,10 +37,6 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "Die Entwickler von ${NAME}"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "Wandlex braucht ein 64-Bit-Windows." /SD IDOK
-        Abort
-    ${EndIf}
     SetRegView 64
     SetShellVarContext all
 FunctionEnd

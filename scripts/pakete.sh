@@ -30,10 +30,11 @@ for gruppe in "$@"; do
     fuzz) PAKETE="$PAKETE clang libclang-rt-14-dev" ;;
     # The Qt for MinGW is built from Debian's qt6-base sources with Debian's host tools; the
     # program is started on Xvfb and looked at with xdotool and xwininfo; makensis builds
-    # the installer, which ships Debian's German Qt texts.
+    # the installer, which ships Debian's German Qt texts; the window tests read PDFs with
+    # poppler's tools under Wine too.
     windows) PAKETE="$PAKETE cmake make ninja-build g++-mingw-w64-x86-64-posix wine64 googletest
             dpkg-dev xz-utils qt6-base-dev-tools qt6-translations-l10n nsis xvfb xdotool
-            x11-utils" ;;
+            x11-utils poppler-utils" ;;
     *)
         echo "pakete.sh: unknown group \"$gruppe\" (start, test, bench, paket, fuzz, windows)" >&2
         exit 2 ;;

@@ -11,6 +11,7 @@ JOBS="$(nproc)"
 
 # The skipped tests of a run, with the reason each one gave (GTEST_SKIP).
 uebersprungen() {
+    [ -f "$2/Testing/Temporary/LastTest.log" ] || return 0
     awk -v lauf="$1" '
         /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); grund = ""; nach = 0; next }
         /: Skipped$/ { nach = 1; next }
@@ -26,7 +27,7 @@ zum_schluss() {
     sh scripts/cups.sh stop
     if [ -n "$GELAUFEN" ]; then
         echo "== skipped tests and why =="
-        LISTE="$(for lauf in $GELAUFEN; do uebersprungen "$lauf" "build/$lauf"; done)"
+        LISTE="$(for lauf in $GELAUFEN; do uebersprungen "$lauf" "build/$lauf"; done)" || true
         echo "${LISTE:-  none}"
     fi
     exit "$ERGEBNIS"

@@ -3,8 +3,8 @@
 HAUPTFENSTER_TITEL=$(sed -n 's/^inline constexpr std::string_view Titel = "\(.*\)";$/\1/p' \
     src/gui/app/form1_texte.h)
 warteAufHauptfenster() {
-    sekunden=0
-    while [ "$sekunden" -lt 90 ]; do
+    ende=$(($(date +%s) + 90))
+    while [ "$(date +%s)" -lt "$ende" ]; do
         for id in $(xdotool search --onlyvisible --name "Umrechnen leicht gemacht" 2>/dev/null); do
             if [ "$(xdotool getwindowname "$id")" = "$HAUPTFENSTER_TITEL" ] &&
                 xwininfo -id "$id" | grep -q "Map State: IsViewable"; then
@@ -14,7 +14,6 @@ warteAufHauptfenster() {
             fi
         done
         sleep 1
-        sekunden=$((sekunden + 1))
     done
     echo "No main window \"$HAUPTFENSTER_TITEL\" on $DISPLAY after 90 s; the program said:" >&2
     cat "$1" >&2

@@ -39,7 +39,7 @@ registriert || fehler "no uninstaller registered under $SCHLUESSEL"
     fehler "the uninstaller's entry has no icon"
 echo "Installed: $(cd "$ZIEL" && find . -type f | sort | tr '\n' ' ')and $MENUE/Wandlex.lnk"
 
-"$WINE" "C:\\Program Files\\Wandlex\\wandlex.exe" > "$WINEPREFIX/../installiert.log" 2>&1 &
+QT_QPA_PLATFORM=windows "$WINE" "C:\\Program Files\\Wandlex\\wandlex.exe" > "$WINEPREFIX/../installiert.log" 2>&1 &
 warteAufHauptfenster "$WINEPREFIX/../installiert.log"
 "$WINESERVER" -k 2>/dev/null || true
 "$WINESERVER" -w 2>/dev/null || true
@@ -48,10 +48,9 @@ warteAufHauptfenster "$WINEPREFIX/../installiert.log"
 # The uninstaller copies itself away and runs from there: wait until it is done.
 "$WINE" "C:\\Program Files\\Wandlex\\uninstall.exe" /S > /dev/null 2>&1 ||
     fehler "the uninstaller failed"
-sekunden=0
-while [ -n "$(reste)" ] && [ "$sekunden" -lt 60 ]; do
+ende=$(($(date +%s) + 90))
+while [ -n "$(reste)" ] && [ "$(date +%s)" -lt "$ende" ]; do
     sleep 1
-    sekunden=$((sekunden + 1))
 done
 [ -z "$(reste)" ] || fehler "left behind after uninstalling: $(reste)"
 echo "Uninstalled: nothing of Wandlex is left on drive C or in the registry."

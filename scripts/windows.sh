@@ -66,6 +66,14 @@ XVFB=""
 trap '"$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w 2>/dev/null; rm -rf "$WINEPREFIX" "$HOME";
     [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null' EXIT
 mkdir -p "$WINEPREFIX" "$HOME"
+# The window tests read PDFs with poppler's tools: Linux's own, which Wine starts from its
+# PATH under a Windows name.
+WERKZEUGE="$(pwd)/$BAU/werkzeuge"
+mkdir -p "$WERKZEUGE"
+for werkzeug in pdftotext pdftoppm; do
+    ln -sf "$(command -v "$werkzeug")" "$WERKZEUGE/$werkzeug.exe"
+done
+export WINEPATH="Z:$(printf '%s' "$WERKZEUGE" | tr '/' '\\')"
 # The server and the system processes that wineboot starts stay up while the tests run:
 # each program then starts quickly, and none of them is left holding ctest's output open.
 "$WINESERVER" -p
@@ -101,7 +109,7 @@ else
 fi
 . scripts/windows-fenster.sh
 echo "== wandlex.exe under Wine, Qt's Windows platform, display $DISPLAY =="
-"$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
+QT_QPA_PLATFORM=windows "$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
 warteAufHauptfenster "$BAU/wandlex.log"
 "$WINESERVER" -k 2>/dev/null || true
 "$WINESERVER" -w 2>/dev/null || true

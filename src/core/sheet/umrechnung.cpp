@@ -1,8 +1,8 @@
 #include "core/sheet/umrechnung.h"
 
+#include "core/common/feldpruefung.h"
 #include "core/common/text.h"
 #include "core/common/zahlformat.h"
-#include "core/common/zahltext.h"
 #include "core/sheet/blatt_texte.h"
 
 namespace umrechnung {
@@ -24,40 +24,25 @@ bool passtInListe(std::string_view zeile) {
     return text::zeichenAnzahl(zeile) <= static_cast<std::size_t>(MaxStellen);
 }
 
+namespace {
+feldpruefung::Regeln regeln(std::int32_t nachkomma) {
+    return {nachkomma, maxVorkommastellen(nachkomma), false};
+}
+} // namespace
+
 Eingabe liesEingabe(std::string_view text, std::int32_t nachkomma) {
-    const Feldzahl z = ZahlAusFeld(text);
-    Eingabe e;
-    e.wert = z.wert;
-    if (e.wert < 0.0L)
-        e.fehler = Negativ;
-    if (!z.gueltig)
-        e.fehler = KeineZahl;
-    if (z.nachkomma > nachkomma)
-        e.fehler = ZuVieleNachkommastellen;
-    if (z.vorkomma > maxVorkommastellen(nachkomma))
-        e.fehler = ZuVieleVorkommastellen;
-    return e;
+    const feldpruefung::Ergebnis e = feldpruefung::pruefe(text, regeln(nachkomma));
+    return {static_cast<int>(e.fehler), e.wert};
 }
 
 std::string fehlertext(int fehler, std::int32_t nachkomma) {
-    switch (fehler) {
-    case KeineZahl:
-        return std::string(t::KeineZahl);
-    case ZuVieleNachkommastellen:
-        return std::string(t::NachkommaVor) + std::to_string(nachkomma) +
-               std::string(t::NachkommaNach);
-    case ZuVieleVorkommastellen:
-        return std::string(t::VorkommaVor) + std::to_string(maxVorkommastellen(nachkomma)) +
-               std::string(t::VorkommaNach);
-    case Negativ:
-        return std::string(t::Negativ);
-    default:
+    if (fehler < KeinFehler || fehler > Negativ)
         return {};
-    }
+    return feldpruefung::meldung(static_cast<feldpruefung::Fehler>(fehler), regeln(nachkomma));
 }
 
 std::string zuLangText() {
-    return std::string(t::ZuLangVor) + std::to_string(MaxStellen) + std::string(t::ZuLangNach);
+    return feldpruefung::zuBreit(MaxStellen);
 }
 
 std::string rundungsHinweis(std::int32_t nachkomma) {

@@ -1,7 +1,7 @@
 #include "core/temperature/temperatur.h"
 
+#include "core/common/feldpruefung.h"
 #include "core/common/zahlformat.h"
-#include "core/common/zahltext.h"
 #include "core/temperature/temperatur_texte.h"
 
 namespace temperatur {
@@ -58,37 +58,27 @@ Satz satzAus(const Werte& werte) {
     return Satz{listentext(werte.K), listentext(werte.C), listentext(werte.F)};
 }
 
+namespace {
+// Below 0 only Kelvin is refused; the fields take what fits a list line.
+feldpruefung::Regeln regeln(Skala skala) {
+    return {Nachkomma, MaxVorkomma, skala != Skala::Kelvin};
+}
+} // namespace
+
+// The kinds of input stand in the same order as the field check's faults.
+static_assert(static_cast<int>(Eingabeart::ZuVieleVorkommastellen) ==
+              static_cast<int>(feldpruefung::Fehler::ZuVieleVorkommastellen));
+static_assert(static_cast<int>(Eingabeart::NegativesKelvin) ==
+              static_cast<int>(feldpruefung::Fehler::Negativ));
+
 Eingabe liesEingabe(Skala skala, std::string_view feldtext) {
-    const Feldzahl z = ZahlAusFeld(feldtext);
-    Eingabe e;
-    e.wert = z.wert;
-    if (skala == Skala::Kelvin && e.wert < 0.0L)
-        e.art = Eingabeart::NegativesKelvin;
-    if (!z.gueltig)
-        e.art = Eingabeart::KeineZahl;
-    if (z.nachkomma > Nachkomma)
-        e.art = Eingabeart::ZuVieleNachkommastellen;
-    if (z.vorkomma > MaxVorkomma)
-        e.art = Eingabeart::ZuVieleVorkommastellen;
-    return e;
+    const feldpruefung::Ergebnis e = feldpruefung::pruefe(feldtext, regeln(skala));
+    return {e.wert, static_cast<Eingabeart>(e.fehler)};
 }
 
 std::string meldung(Eingabeart art) {
-    switch (art) {
-    case Eingabeart::KeineZahl:
-        return std::string(t::KeineZahl);
-    case Eingabeart::ZuVieleVorkommastellen:
-        return std::string(t::VorkommaAnfang) + std::to_string(MaxVorkomma) +
-               std::string(t::VorkommaEnde);
-    case Eingabeart::ZuVieleNachkommastellen:
-        return std::string(t::NachkommaAnfang) + std::to_string(Nachkomma) +
-               std::string(t::NachkommaEnde);
-    case Eingabeart::NegativesKelvin:
-        return std::string(t::NurPositiv);
-    case Eingabeart::Angenommen:
-        break;
-    }
-    return {};
+    // The rules of any scale give the same texts: the negative one names no scale.
+    return feldpruefung::meldung(static_cast<feldpruefung::Fehler>(art), regeln(Skala::Kelvin));
 }
 
 Einfuegepruefung pruefeSatz(const Werte& werte, const Satz& satz) {
@@ -103,8 +93,7 @@ Einfuegepruefung pruefeSatz(const Werte& werte, const Satz& satz) {
 
 std::string meldung(const Einfuegepruefung& pruefung) {
     if (pruefung.zuBreit)
-        return std::string(t::BreiteAnfang) + std::to_string(Listenbreite) +
-               std::string(t::BreiteEnde);
+        return feldpruefung::zuBreit(Listenbreite);
     if (pruefung.unterNullpunkt)
         return std::string(t::UnterNullpunkt);
     return {};

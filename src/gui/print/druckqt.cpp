@@ -133,12 +133,10 @@ bool QtDrucker::beginnePdf() {
         }
         ziel = pdfablage::freieDatei(m_ablage, texte::utf8(m_titel));
     }
-    // Only the file the user confirmed in a dialog may be replaced, never one the program chose.
-    const ganzdatei::Vorhanden vorhanden =
-        !m_ersatz && !m_ersetzbar.isEmpty() && m_ausgabeVorher == m_ersetzbar
-            ? ganzdatei::Vorhanden::Ersetzen
-            : ganzdatei::Vorhanden::Behalten;
-    m_entwurf = std::make_unique<ganzdatei::Entwurf>(ziel, vorhanden);
+    // Only the file the user agreed to replace may be replaced.
+    const bool ersetzen = !m_ersatz && !m_ersetzbar.isEmpty() && m_ausgabeVorher == m_ersetzbar;
+    m_entwurf = std::make_unique<ganzdatei::Entwurf>(
+        ziel, ersetzen ? ganzdatei::Vorhanden::Ersetzen : ganzdatei::Vorhanden::Behalten);
     if (!m_entwurf->angelegt()) {
         m_fehler = m_entwurf->anlage().meldung;
         m_entwurf.reset();

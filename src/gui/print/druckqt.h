@@ -31,9 +31,10 @@ public:
                                              bool ersetzen = false);
     // The user's documents folder (from the password database when HOME is unset).
     static QString dokumentordner();
-    // Widens the margins of `drucker` to at least RandPunkte (5 mm and a little) on every side: all
-    // content stays that far inside the sheet's edge, beyond the unprintable strip of usual
-    // printers, and the printer, its preview and a PDF of the same job share one printable area.
+    // Widens the margins of `drucker` to at least RandPunkte (5 mm and a little) on every
+    // side: all content stays that far inside the sheet's edge, beyond the unprintable strip
+    // of usual printers, and the printer, its preview and a PDF of the same job share one
+    // printable area.
     static void halteRand(QPrinter& drucker);
     // 15 points are 5.3 mm: Qt lays out pages in whole points, and 14 would be 4.9 mm.
     static constexpr double RandPunkte = 15.0;
@@ -85,8 +86,8 @@ private:
     std::unique_ptr<ganzdatei::Entwurf> m_entwurf;
     QString m_ausgabeVorher;        // the printer's file name before the temporary one
     std::filesystem::path m_ablage; // the folder of a PDF that stands in for a printer
-    QString m_ersetzbar;            // the file the user confirmed replacing
-    QString m_datei;                // the PDF written by the last job
+    QString m_ersetzbar;
+    QString m_datei; // the PDF written by the last job
     std::string m_fehler;
     QString m_titel;
     std::string m_name = "Arial";

@@ -29,7 +29,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>

@@ -5,166 +5,31 @@
 #include "core/sheet/katalog.h"
 #include "core/sheet/umrechnung.h"
 #include "core/sitzung/sitzung.h"
-#include "gui/print/form4.h"
-#include "gui/rate/form3.h"
 #include "gui/sheet/form2_namen.h"
-#include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
-#include "gui/ui/hilfe.h"
+#include "gui/ui/freigabe.h"
 #include "gui/ui/listbox.h"
+#include "gui/ui/loeschfeld.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
 #include "gui/ui/satzanzeige.h"
-#include "gui/ui/tastenkuerzel.h"
+#include "gui/ui/texte.h"
 #include "gui/ui/zugang.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <algorithm>
 #include <vector>
 
 namespace {
 namespace t = blatt_texte;
 using texte::q;
-
-void setzeSchrift(QWidget* w, const char* familie, int pixel) {
-    w->setFont(bau::schrift(QString::fromLatin1(familie), pixel));
-}
 } // namespace
-
-TForm2::TForm2(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(sitzung) {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Form2"));
-    setzeClientGroesse(399, 481);
-    setzeSchrift(this, "MS Sans Serif", 11);
-    baueFenster();
-    verbinde();
-    form2_namen::richteEin(this);
-    hilfe::fuerFenster(this, QStringLiteral("umrechenblatt"));
-}
 
 TForm2::~TForm2() = default;
 
-void TForm2::baueFenster() {
-    m_label[0] = bau::label(this, "Label1", {8, 8, 0, 0});
-    m_label[1] = bau::label(this, "Label2", {8, 24, 0, 0});
-    m_edit1 = bau::control<Eingabe>(this, "Edit1", {8, 56, 129, 22});
-    m_label[2] = bau::label(this, "Label3", {144, 56, 249, 25});
-    m_edit2 = bau::control<Eingabe>(this, "Edit2", {8, 80, 129, 22});
-    m_label[3] = bau::label(this, "Label4", {144, 80, 249, 25});
-    for (Eingabe* e : {m_edit1, m_edit2}) {
-        setzeSchrift(e, "Courier New", 11);
-        e->setzeTippgrenze(umrechnung::MaxStellen);
-    }
-    for (QLabel* l : {m_label[2], m_label[3]}) {
-        setzeSchrift(l, "Arial", 11);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setWordWrap(true);
-    }
-    m_label[4] = bau::label(this, "Label5", {8, 104, 265, 41});
-    m_label[4]->setAlignment(Qt::AlignCenter);
-    m_label[4]->setWordWrap(true);
-    farben::setzeHintergrund(m_label[4], Farbe(farbcode::Schaltflaeche));
-    m_label[5] = bau::label(this, "Label6", {8, 152, 265, 13});
-    m_label[6] = bau::label(this, "Label7", {8, 168, 129, 13});
-    m_label[7] = bau::label(this, "Label8", {144, 168, 129, 13});
-    for (int i = 5; i < 8; ++i)
-        m_label[i]->setAlignment(Qt::AlignCenter);
-
-    m_listBox1 = bau::control<ListBox>(this, "ListBox1", {8, 184, 129, 233}, true);
-    m_listBox2 = bau::control<ListBox>(this, "ListBox2", {144, 184, 129, 233}, true);
-    for (ListBox* l : {m_listBox1, m_listBox2})
-        setzeSchrift(l, "Terminal", 8);
-    m_anzeige = std::make_unique<Satzanzeige>(m_sitzung.Blattsaetze,
-                                              std::vector<ListBox*>{m_listBox1, m_listBox2});
-
-    m_button2 = bau::knopf(this, "Button2", {288, 112, 100, 25}, q(t::Berechnen),
-                           q(t::BerechnenHinweis), QStyle::SP_BrowserReload);
-    m_button6 = bau::knopf(this, "Button6", {288, 184, 100, 25}, q(t::KursAendern),
-                           q(t::KursAendernHinweis));
-    m_button3 = bau::knopf(this, "Button3", {288, 264, 100, 25}, q(t::Drucken),
-                           q(t::DruckenHinweis), QStyle::SP_DialogSaveButton);
-    m_button5 = bau::knopf(this, "Button5", {288, 368, 100, 25}, q(t::Loeschen),
-                           q(t::LoeschenHinweis), QStyle::SP_TrashIcon);
-    m_radioButton1 = bau::control<RadioKnopf>(this, "RadioButton1", {16, 424, 113, 25});
-    m_radioButton2 = bau::control<RadioKnopf>(this, "RadioButton2", {152, 424, 113, 25});
-    m_radioButton2->setLayoutDirection(Qt::RightToLeft);
-    // Over the middle of the radio buttons, so that only their circles show.
-    m_button4 =
-        bau::knopf(this, "Button4", {32, 424, 217, 25}, q(t::Normliste), q(t::NormlisteHinweis));
-    m_button1 = bau::knopf(this, "Button1", {288, 424, 100, 25}, q(t::Schliessen),
-                           q(t::SchliessenHinweis), QStyle::SP_DialogCloseButton);
-    m_prozent1 = bau::control<Prozentanzeige>(this, "Prozent1", {32, 456, 217, 17});
-    m_prozent1->setRange(0, umrechnung::NormlisteGroesse);
-    m_prozent1->hide();
-
-    m_groupBox1 = bau::control<QGroupBox>(this, "GroupBox1", {56, 240, 185, 113});
-    m_groupBox1->setTitle(q(t::LoeschGruppe));
-    m_radioButton3 = bau::control<RadioKnopf>(m_groupBox1, "RadioButton3", {16, 24, 153, 17});
-    m_radioButton4 = bau::control<RadioKnopf>(m_groupBox1, "RadioButton4", {16, 40, 153, 17});
-    m_radioButton5 = bau::control<RadioKnopf>(m_groupBox1, "RadioButton5", {16, 56, 153, 17});
-    m_radioButton3->setText(q(t::NurAktueller));
-    m_radioButton4->setText(q(t::Alle));
-    m_radioButton5->setText(q(t::Abbrechen));
-    m_button7 = bau::knopf(m_groupBox1, "Button7", {56, 80, 75, 25}, q(t::Ok), {},
-                           QStyle::SP_DialogOkButton);
-    m_groupBox1->hide();
-    // The panel lies over the lists: it covers them in every style, not only in those that
-    // paint a group box's background.
-    m_groupBox1->setAutoFillBackground(true);
-
-    setzeStandardKnopf(m_button2);
-    setzeStandardKnopf(m_button7);
-    setzeAbbruchKnopf(m_button1);
-
-    QWidget* reihenfolge[] = {m_edit1,   m_edit2,        m_listBox1,     m_listBox2,
-                              m_button6, m_button4,      m_radioButton1, m_radioButton2,
-                              m_button1, m_radioButton3, m_radioButton4, m_radioButton5,
-                              m_button7, m_button3,      m_button2,      m_button5};
-    for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
-        QWidget::setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
-}
-
-void TForm2::verbinde() {
-    connect(m_button2, &QAbstractButton::clicked, this, [this] { Berechnen(); });
-    for (Eingabe* e : {m_edit1, m_edit2}) {
-        connect(e, &Eingabe::betreten, this, [this, e] { EditEin(e); });
-    }
-    for (RadioKnopf* r : {m_radioButton1, m_radioButton2})
-        connect(r, &RadioKnopf::geklickt, this, [this, r] { RBG1Click(r); });
-    for (ListBox* l : {m_listBox1, m_listBox2})
-        connect(l, &ListBox::klick, this, [this, l] { ListBoxClick(l); });
-    connect(m_button6, &QAbstractButton::clicked, this, [this] { AendKursClick(m_button6); });
-    connect(m_button3, &QAbstractButton::clicked, this, [this] { Drucke(); });
-    connect(m_button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });
-    connect(m_button4, &QAbstractButton::clicked, this, [this] { BauNormList(); });
-    connect(m_button5, &QAbstractButton::clicked, this, [this] { DelDaten(); });
-    for (RadioKnopf* r : {m_radioButton3, m_radioButton4, m_radioButton5})
-        connect(r, &RadioKnopf::geklickt, this, [this, r] { RBG2Click(r); });
-    connect(m_button7, &QAbstractButton::clicked, this, [this] { DelOk(); });
-    tastenkuerzel::fuerKnopf(this, "AktionDrucken", QKeySequence(Qt::CTRL | Qt::Key_P), m_button3);
-
-    // Both lists copy the whole record: the values of unit 1 and unit 2 side by side.
-    m_anzeige->kopierbar(
-        [this] {
-            const TDatenblatt& blatt = m_sitzung.Datenblatt;
-            return m_sitzung.Blattsaetze.tabelle({blatt.Kurz1.str(), blatt.Kurz2.str()}, {0, 1});
-        },
-        [this] {
-            const TDatenblatt& blatt = m_sitzung.Datenblatt;
-            return blatt.Name1.str() + " - " + blatt.Name2.str();
-        });
-}
-
-void TForm2::setzeDialoge(TForm3* form3, TForm4* form4) {
-    m_form3 = form3;
-    m_form4 = form4;
-}
-
 void TForm2::Init_Form2() {
     Freigabe(true);
-    m_groupBox1->hide();
+    m_loeschfeld->hide();
     m_sitzung.KursAenderbar = false;
     for (QLabel* l : m_label)
         l->clear();
@@ -270,17 +135,10 @@ void TForm2::BauBlatt(QObject* sender) {
 }
 
 void TForm2::Freigabe(bool An) {
-    QWidget* steuer[] = {m_button1,  m_button2,  m_button3,      m_button4,
-                         m_button5,  m_button6,  m_edit1,        m_edit2,
-                         m_listBox1, m_listBox2, m_radioButton1, m_radioButton2};
-    // A disabled control would hand its focus on to the next one, which may be an edit
-    // whose entry changes Fokus2; the focus comes back by Fokus2 when work resumes.
-    if (!An)
-        for (QWidget* w : steuer)
-            if (w->hasFocus())
-                w->clearFocus();
-    for (QWidget* w : steuer)
-        w->setEnabled(An);
+    // The focus comes back by Fokus2 when work resumes.
+    freigabe::setze({m_button1, m_button2, m_button3, m_button4, m_button5, m_button6, m_edit1,
+                     m_edit2, m_listBox1, m_listBox2, m_radioButton1, m_radioButton2},
+                    An);
 }
 
 void TForm2::Berechnen() {
@@ -346,45 +204,6 @@ void TForm2::ListBoxClick(ListBox* sender) {
     ZeigeWerte(true, false);
 }
 
-bool TForm2::AendKursClick(QObject* sender) {
-    if (!m_form3)
-        return true;
-    TDatenblatt& blatt = m_sitzung.Datenblatt;
-    const bool gemerkt = m_form3->Uebernahme;
-    m_form3->Entwurf = TEntwurf{blatt.Kurs,  m_sitzung.Nachkomma, blatt.Name1,
-                                blatt.Kurz1, blatt.Name2,         blatt.Kurz2};
-    const katalog::Zeile* zeile = katalog::zeile(m_sitzung.Typ);
-    m_form3->Uebernahme = zeile && zeile->dialog == katalog::KursDialog::NurKurs;
-    m_form3->zeigeModal();
-    const bool uebernommen = m_form3->Uebernahme;
-    m_form3->Uebernahme = gemerkt;
-    if (uebernommen) {
-        const TEntwurf& e = m_form3->Entwurf;
-        blatt.Kurs = e.Kurs;
-        m_sitzung.Nachkomma = e.Nachkomma;
-        blatt.Name1 = e.Name1.str();
-        blatt.Kurz1 = e.Kurz1.str();
-        blatt.Name2 = e.Name2.str();
-        blatt.Kurz2 = e.Kurz2.str();
-    }
-    // The sheet cannot work with the rate 0: left without a rate, it closes as "&Schließen"
-    // does. A sheet closed meanwhile has nothing to build.
-    if (blatt.Kurs == 0.0L || !isVisible()) {
-        if (isVisible())
-            Button1Click();
-        return false;
-    }
-    if (uebernommen)
-        BauBlatt(sender);
-    return true;
-}
-
-void TForm2::Drucke() {
-    if (m_form4)
-        m_form4->zeigeModal();
-    fokusNachFokus2();
-}
-
 void TForm2::Button1Click() {
     LeereListen();
     m_button1->setFocus(Qt::OtherFocusReason);
@@ -424,30 +243,18 @@ void TForm2::BauNormList() {
 }
 
 void TForm2::DelDaten() {
-    m_groupBox1->show();
-    m_radioButton3->setzeGewaehlt();
-    m_radioButton3->setFocus(Qt::TabFocusReason);
-    m_button7->setToolTip(q(t::NurAktuellerHinweis));
+    m_loeschfeld->frage();
     Freigabe(false);
 }
 
-void TForm2::RBG2Click(RadioKnopf* sender) {
-    if (sender == m_radioButton3)
-        m_button7->setToolTip(q(t::NurAktuellerHinweis));
-    else if (sender == m_radioButton4)
-        m_button7->setToolTip(q(t::AlleHinweis));
-    else if (sender == m_radioButton5)
-        m_button7->setToolTip(q(t::AbbrechenHinweis));
-}
-
 void TForm2::DelOk() {
-    m_groupBox1->hide();
+    m_loeschfeld->hide();
     Freigabe(true);
-    if (m_radioButton3->isChecked()) {
+    if (m_loeschfeld->wahl() == Loeschfeld::Wahl::Aktueller) {
         // The two selections mark the same record.
         m_anzeige->entferne(m_anzeige->auswahl());
         ZeigeWerte(true, false);
-    } else if (m_radioButton4->isChecked()) {
+    } else if (m_loeschfeld->wahl() == Loeschfeld::Wahl::Alle) {
         m_anzeige->leeren();
         ZeigeWerte(true, false);
     }

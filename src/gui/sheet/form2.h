@@ -10,8 +10,8 @@
 
 struct Sitzung;
 class Eingabe;
+class Loeschfeld;
 class ListBox;
-class QGroupBox;
 class QLabel;
 class Prozentanzeige;
 class RadioKnopf;
@@ -50,7 +50,6 @@ private:
     void Button1Click();
     void BauNormList();
     void DelDaten();
-    void RBG2Click(RadioKnopf* sender);
     void DelOk();
 
     // Routines of the window.
@@ -87,12 +86,8 @@ private:
     QAbstractButton* m_button4;
     QAbstractButton* m_button5;
     QAbstractButton* m_button6;
-    QAbstractButton* m_button7;
     RadioKnopf* m_radioButton1;
     RadioKnopf* m_radioButton2;
-    RadioKnopf* m_radioButton3;
-    RadioKnopf* m_radioButton4;
-    RadioKnopf* m_radioButton5;
-    QGroupBox* m_groupBox1;
+    Loeschfeld* m_loeschfeld;
     Prozentanzeige* m_prozent1;
 };

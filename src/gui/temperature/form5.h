@@ -11,8 +11,8 @@
 
 struct Sitzung;
 class Eingabe;
+class Loeschfeld;
 class ListBox;
-class QGroupBox;
 class QLabel;
 class Prozentanzeige;
 class RadioKnopf;
@@ -48,7 +48,6 @@ private:
     void Button1Click();
     void ListBoxClick(const ListBox* liste);
     void DelDaten();
-    void RBG2Click(const QObject* sender);
     void DelOk();
     void BauNormList();
 
@@ -85,10 +84,6 @@ private:
     QAbstractButton* m_button3 = nullptr;
     QAbstractButton* m_button4 = nullptr;
     QAbstractButton* m_button5 = nullptr;
-    QAbstractButton* m_button6 = nullptr;
     Prozentanzeige* m_prozent1 = nullptr;
-    QGroupBox* m_groupBox1 = nullptr;
-    RadioKnopf* m_rb4 = nullptr;
-    RadioKnopf* m_rb5 = nullptr;
-    RadioKnopf* m_rb6 = nullptr;
+    Loeschfeld* m_loeschfeld = nullptr;
 };

@@ -29,11 +29,12 @@ bool istOrdner(const QString& pfad) {
 } // namespace
 
 QString dokumente() {
-    // Made as the PDF without a printer makes it: below the home, never outside it.
+    // As the PDF without a printer finds it: never a folder made outside the home.
     const std::filesystem::path heim = pdfablage::heimordner();
     const std::filesystem::path ordner = pdfablage::ablageordner(pfade::dokumentordner(), heim);
     pdfablage::legeOrdnerAn(ordner, heim);
-    return pfade::alsText(ordner);
+    const QString text = pfade::alsText(ordner);
+    return istOrdner(text) || heim.empty() ? text : pfade::alsText(heim);
 }
 
 QString ordner(Art art) {

@@ -13,6 +13,7 @@
 #include "gui/ui/kopieraktionen_texte.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
+#include "gui/ui/pfade.h"
 #include "gui/ui/texte.h"
 
 #include <QAction>
@@ -123,7 +124,7 @@ void Kopieraktionen::speichere(Format format) {
                                        q(csv ? t::CsvFilter : t::XlsxFilter), endung});
     if (wahl.datei.isEmpty())
         return;
-    const std::filesystem::path ziel(wahl.datei.toStdU16String());
+    const std::filesystem::path ziel = pfade::ausText(wahl.datei);
     const ganzdatei::Vorhanden vorhanden =
         wahl.ersetzen ? ganzdatei::Vorhanden::Ersetzen : ganzdatei::Vorhanden::Behalten;
     ganzdatei::Ergebnis ergebnis;

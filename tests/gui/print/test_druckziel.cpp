@@ -362,7 +362,6 @@ TEST_F(Druckziel, gewaehlteWarteschlangeGiltImNaechstenLauf) {
 
     // The next run: a new window reads the choice back.
     auto naechster = std::make_unique<TForm4>(sitzung);
-    naechster->setzeListen(&liste1, &liste2);
     naechster->oeffneModal();
     fenstertest::verarbeite();
     EXPECT_EQ(kind<QAbstractButton>(naechster.get(), "Button1")->toolTip(),

@@ -11,6 +11,7 @@
 #include "support/dokumentordner.h"
 #include "support/druckbeispiel.h"
 #include "support/fenstertest.h"
+#include "support/pdfwerkzeug.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,8 @@ namespace {
 
 QString alsText(const QString& pdf) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), fuerPdfWerkzeug(pdf), QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(30000));
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -117,7 +119,7 @@ std::vector<Wort> woerter(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"),
             {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-             QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+             QStringLiteral("-l"), QStringLiteral("1"), fuerPdfWerkzeug(pdf), QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(30000));
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     static const QRegularExpression wort(
@@ -210,8 +212,8 @@ TEST_F(PdfDruck, dokumentEnthaeltKopfSeitenzahlenUndSaetze) {
     // Pages as pictures, to look at.
     QProcess bild;
     bild.start(QStringLiteral("pdftoppm"),
-               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), pdf,
-                ordner.filePath(QStringLiteral("seite"))});
+               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                fuerPdfWerkzeug(pdf), fuerPdfWerkzeug(ordner.filePath(QStringLiteral("seite")))});
     ASSERT_TRUE(bild.waitForFinished(30000));
     EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("seite*.png")}).size(), 2);
     const QString probe = qEnvironmentVariable("WANDLEX_DRUCKPROBE");

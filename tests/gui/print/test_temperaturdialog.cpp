@@ -9,6 +9,7 @@
 #include "gui/ui/radio.h"
 #include "support/dokumentordner.h"
 #include "support/fenstertest.h"
+#include "support/pdfwerkzeug.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -258,7 +259,8 @@ TEST(TemperaturDruckWege, vorschauUndPdfZeigenDieTemperaturen) {
     ASSERT_TRUE(QFileInfo::exists(pdf));
 
     QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), fuerPdfWerkzeug(pdf), QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(inhalt.contains(QStringLiteral("Art: Temperaturen")));

@@ -6,6 +6,7 @@
 #include "gui/ui/radio.h"
 #include "support/dokumentordner.h"
 #include "support/fenstertest.h"
+#include "support/pdfwerkzeug.h"
 
 #include <QFileInfo>
 #include <QPrinterInfo>
@@ -57,7 +58,7 @@ TEST(DruckenVomBlatt, ohneDruckerLiegtDieListeAlsPdfImDokumentordner) {
 
     QProcess text;
     text.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+               {QStringLiteral("-layout"), fuerPdfWerkzeug(datei), QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(inhalt.contains(QStringLiteral("Seite 1 von 1")));

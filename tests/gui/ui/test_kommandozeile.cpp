@@ -2,7 +2,9 @@
 #include "gui/ui/kommandozeile.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,15 @@ TEST(Fenstersymbol, hatSichtbareBildpunkteUndKeineOhneSymbol) {
     app.setWindowIcon(QIcon());
     EXPECT_EQ(anwendung::symbolBildpunkte(app).sichtbar, 0);
     app.setWindowIcon(symbol);
+}
+
+// The standard buttons read German with the texts of Qt's own translations folder, where
+// Debian's qt6-translations-l10n puts them; the package carries no copy of its own.
+TEST(QtTexte, kommenAusQtsUebersetzungsordner) {
+    ASSERT_TRUE(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                  QStringLiteral("/qtbase_de.qm")));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&Ja");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Abbrechen");
 }
 
 } // namespace

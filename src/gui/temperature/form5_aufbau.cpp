@@ -1,0 +1,153 @@
+#include "core/common/blaetter_texte.h"
+#include "core/sitzung/sitzung.h"
+#include "core/temperature/skalen.h"
+#include "core/temperature/temperatur_texte.h"
+#include "gui/temperature/form5.h"
+#include "gui/temperature/form5_namen.h"
+#include "gui/ui/bau.h"
+#include "gui/ui/eingabe.h"
+#include "gui/ui/hilfe.h"
+#include "gui/ui/listbox.h"
+#include "gui/ui/loeschfeld.h"
+#include "gui/ui/prozentanzeige.h"
+#include "gui/ui/radio.h"
+#include "gui/ui/satzanzeige.h"
+#include "gui/ui/tastenkuerzel.h"
+
+#include <QLabel>
+
+// The sheet's controls at their design places, and their wiring.
+
+using temperatur::Skala;
+using texte::q;
+namespace t = temperatur_texte;
+namespace b = blaetter_texte;
+
+namespace {
+
+std::size_t nr(Skala s) {
+    return static_cast<std::size_t>(s);
+}
+
+} // namespace
+
+TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(sitzung) {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(q(t::Titel));
+    setzeClientGroesse(442, 431);
+    setFont(bau::schrift(QStringLiteral("MS Sans Serif"), 11));
+
+    const char* editNamen[] = {"Edit1", "Edit2", "Edit3"};
+    const char* labelNamen[] = {"Label1", "Label2", "Label3"};
+    const char* kopfNamen[] = {"Label5", "Label6", "Label7"};
+    const char* listenNamen[] = {"ListBox1", "ListBox2", "ListBox3"};
+    const char* rbNamen[] = {"RB1", "RB2", "RB3"};
+    const std::string_view feldTexte[] = {t::FeldKelvin, t::FeldCelsius, t::FeldFahrenheit};
+    const std::string_view kopfTexte[] = {t::KopfKelvin, t::KopfCelsius, t::KopfFahrenheit};
+    const int spalte[] = {8, 112, 216};
+
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int oben = 16 + 24 * static_cast<int>(i);
+        m_edit[i] = bau::control<Eingabe>(this, editNamen[i], {8, oben, 81, 22});
+        m_edit[i]->setFont(bau::schrift(QStringLiteral("Courier New"), 11));
+        m_edit[i]->setzeTippgrenze(temperatur::Listenbreite);
+        m_feldLabel[i] = bau::label(this, labelNamen[i], {96, oben + 4, 130, 13}, q(feldTexte[i]));
+        m_feldLabel[i]->adjustSize();
+        m_kopf[i] = bau::label(this, kopfNamen[i], {spalte[i], 101, 90, 13}, q(kopfTexte[i]));
+        m_kopf[i]->setAlignment(Qt::AlignCenter);
+        m_liste[i] = bau::control<ListBox>(this, listenNamen[i], {spalte[i], 120, 90, 233}, i == 0);
+        m_liste[i]->setFont(bau::schrift(QStringLiteral("Terminal"), 8));
+        m_rb[i] = bau::control<RadioKnopf>(this, rbNamen[i], {spalte[i] + 37, 360, 16, 17});
+        m_rb[i]->setAccessibleName(q(kopfTexte[i]));
+    }
+
+    m_anzeige = std::make_unique<Satzanzeige>(
+        m_sitzung.Temperatursaetze, std::vector<ListBox*>{m_liste[0], m_liste[1], m_liste[2]});
+
+    m_label4 = bau::label(this, "Label4", {240, 16, 185, 57});
+    m_label4->setAlignment(Qt::AlignCenter);
+    m_label4->setWordWrap(true);
+
+    m_button2 = bau::knopf(this, "Button2", {328, 144, 100, 25}, q(b::Berechnen),
+                           q(b::BerechnenHinweis), QStyle::SP_DialogApplyButton);
+    m_button3 = bau::knopf(this, "Button3", {328, 192, 100, 25}, q(b::Drucken),
+                           q(b::DruckenHinweis), QStyle::SP_FileDialogDetailedView);
+    m_button4 = bau::knopf(this, "Button4", {328, 240, 100, 25}, q(b::Loeschen),
+                           q(b::LoeschenHinweis), QStyle::SP_TrashIcon);
+    m_button1 = bau::knopf(this, "Button1", {328, 288, 100, 25}, q(b::Schliessen),
+                           q(b::SchliessenHinweis), QStyle::SP_DialogCloseButton);
+    m_button5 =
+        bau::knopf(this, "Button5", {60, 384, 194, 25}, q(b::Normliste), q(b::NormlisteHinweis));
+
+    m_prozent1 = bau::control<Prozentanzeige>(this, "Prozent1", {60, 412, 194, 15});
+    m_prozent1->setRange(0, 500);
+    m_prozent1->setVisible(false);
+
+    m_loeschfeld =
+        new Loeschfeld(this, {"GroupBox1", "RB4", "RB5", "RB6", "Button6"}, {64, 168, 185, 113});
+    m_loeschfeld->setAccessibleName(m_loeschfeld->title().trimmed());
+    using Wahl = Loeschfeld::Wahl;
+    for (Wahl w : {Wahl::Aktueller, Wahl::Alle, Wahl::Abbrechen})
+        m_loeschfeld->knopf(w)->setAccessibleName(m_loeschfeld->knopf(w)->text());
+
+    setzeStandardKnopf(m_button2);
+    setzeStandardKnopf(m_loeschfeld->ok());
+    setzeAbbruchKnopf(m_button1);
+
+    const QWidget* reihenfolge[] = {m_button1,
+                                    m_button2,
+                                    m_button3,
+                                    m_button4,
+                                    m_button5,
+                                    m_liste[0],
+                                    m_liste[1],
+                                    m_liste[2],
+                                    m_edit[0],
+                                    m_edit[1],
+                                    m_edit[2],
+                                    m_rb[0],
+                                    m_rb[1],
+                                    m_rb[2],
+                                    m_loeschfeld->knopf(Wahl::Aktueller),
+                                    m_loeschfeld->knopf(Wahl::Alle),
+                                    m_loeschfeld->knopf(Wahl::Abbrechen),
+                                    m_loeschfeld->ok()};
+    for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
+        setTabOrder(const_cast<QWidget*>(reihenfolge[i - 1]), const_cast<QWidget*>(reihenfolge[i]));
+
+    for (std::size_t i = 0; i < 3; ++i) {
+        Eingabe* edit = m_edit[i];
+        connect(edit, &Eingabe::betreten, this, [this, edit] { Edit_Ein(edit); });
+        RadioKnopf* rb = m_rb[i];
+        connect(rb, &RadioKnopf::geklickt, this, [this, rb] { RBG1Click(rb); });
+        ListBox* liste = m_liste[i];
+        connect(liste, &ListBox::klick, this, [this, liste] { ListBoxClick(liste); });
+    }
+    connect(m_button1, &QAbstractButton::clicked, this, &TForm5::Button1Click);
+    connect(m_button2, &QAbstractButton::clicked, this, &TForm5::Berechnen);
+    connect(m_button3, &QAbstractButton::clicked, this, &TForm5::Drucke);
+    connect(m_button4, &QAbstractButton::clicked, this, &TForm5::DelDaten);
+    connect(m_button5, &QAbstractButton::clicked, this, &TForm5::BauNormList);
+    connect(m_loeschfeld, &Loeschfeld::bestaetigt, this, &TForm5::DelOk);
+    tastenkuerzel::fuerKnopf(this, "AktionDrucken", QKeySequence(Qt::CTRL | Qt::Key_P), m_button3);
+
+    // Every list copies the whole record in the scales the variant shows.
+    m_anzeige->kopierbar(
+        [this] {
+            std::vector<std::string> kopf;
+            std::vector<std::size_t> spalten;
+            for (Skala s : temperatur::gezeigteSkalen(m_sitzung.Typ)) {
+                kopf.emplace_back(temperatur::zeichen(s));
+                spalten.push_back(nr(s));
+            }
+            return m_sitzung.Temperatursaetze.tabelle(std::move(kopf), spalten);
+        },
+        [this] {
+            std::string name;
+            for (Skala s : temperatur::gezeigteSkalen(m_sitzung.Typ))
+                name += (name.empty() ? "" : " - ") + std::string(temperatur::name(s));
+            return name;
+        });
+    form5_namen::richteEin(this);
+    hilfe::fuerFenster(this, QStringLiteral("temperaturen"));
+}
