@@ -8,9 +8,9 @@
 #include "gui/app/form1_texte.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/farben.h"
+#include "gui/ui/hilfe.h"
 #include "gui/ui/meldung.h"
 #include "gui/ui/radio.h"
-#include "gui/ui/tastenkuerzel.h"
 
 using texte::q;
 namespace t = form1_texte;
@@ -59,7 +59,7 @@ TForm1::TForm1(Sitzung& sitzung, QWidget* parent) : Formular(parent, true), m_si
     connect(m_button2, &QAbstractButton::clicked, this, [this] { close(); });
     connect(m_info1, &QAbstractButton::clicked, this, &TForm1::Info1Click);
     connect(m_info2, &QAbstractButton::clicked, this, &TForm1::Info2Click);
-    tastenkuerzel::fuerKnopf(this, "AktionHinweis", QKeySequence(Qt::Key_F1), m_info2);
+    hilfe::fuerFenster(this, QStringLiteral("hauptfenster"));
 
     // Creating the window selects the first kind, which fills the variants.
     m_auswahl1->setzeIndex(0);

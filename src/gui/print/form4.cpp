@@ -14,11 +14,13 @@
 #include "core/temperature/temperatur_texte.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/druckwege.h"
+#include "gui/print/form4_namen.h"
 #include "gui/print/form4_texte.h"
 #include "gui/ui/ablage.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/einstellungen.h"
 #include "gui/ui/farben.h"
+#include "gui/ui/hilfe.h"
 #include "gui/ui/meldung.h"
 #include "gui/ui/pfade.h"
 #include "gui/ui/prozentanzeige.h"
@@ -105,6 +107,8 @@ TForm4::TForm4(Sitzung& sitzung, QWidget* parent)
     connect(m_buttonDrucker, &QAbstractButton::clicked, this, &TForm4::DruckerClick);
     connect(m_buttonVorschau, &QAbstractButton::clicked, this, &TForm4::VorschauClick);
     connect(m_buttonPdf, &QAbstractButton::clicked, this, &TForm4::PdfClick);
+    form4_namen::richteEin(this);
+    hilfe::fuerFenster(this, QStringLiteral("drucken"));
 }
 
 void TForm4::setzeDruckerquelle(Druckerquelle quelle) {

@@ -33,4 +33,11 @@ inline constexpr const char* ZielDatei = "Speichert den Ausdruck als PDF-Datei:\
 inline constexpr const char* ZielOhneDrucker =
     "Es ist kein Drucker eingerichtet: speichert den Ausdruck als PDF-Datei im Ordner\n%1";
 
+// Names that screen readers read.
+inline constexpr const char* SchrifthoeheName = "Schrifthöhe";
+inline constexpr const char* SeitenName = "Seiten der Normliste";
+inline constexpr const char* SeiteMehr = "Eine Seite mehr";
+inline constexpr const char* SeiteWeniger = "Eine Seite weniger";
+inline constexpr const char* DruckFortschritt = "Fortschritt des Drucks";
+
 } // namespace form4_texte

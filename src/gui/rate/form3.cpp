@@ -3,10 +3,13 @@
 #include "core/common/farbe.h"
 #include "core/common/zahlformat.h"
 #include "core/common/zusatz.h"
+#include "gui/rate/form3_namen.h"
 #include "gui/rate/form3_texte.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
+#include "gui/ui/hilfe.h"
+#include "gui/ui/zugang.h"
 
 #include <QGroupBox>
 
@@ -71,6 +74,8 @@ TForm3::TForm3(QWidget* parent) : Formular(parent) {
                 [this, e](QWidget* naechster) { ExitEdit(e, naechster); });
     connect(m_bitBtn1, &QAbstractButton::clicked, this, [this] { BtnClick(m_bitBtn1); });
     connect(m_bitBtn2, &QAbstractButton::clicked, this, [this] { BtnClick(m_bitBtn2); });
+    form3_namen::richteEin(this);
+    hilfe::fuerFenster(this, QStringLiteral("kursanpassung"));
 }
 
 void TForm3::ZeigeEntwurf() {
@@ -111,15 +116,13 @@ entwurf::Pruefung TForm3::PruefeEntwurf() {
 
 void TForm3::zeigeInfo() {
     m_groupBox2->setTitle(q(form3_texte::Info));
-    farben::setzeHintergrund(m_label4, Farbe(farbcode::Schaltflaeche));
-    m_label4->setText(q(form3_texte::Infotext));
+    zugang::zeigeMeldung(m_label4, q(form3_texte::Infotext), false);
 }
 
 void TForm3::zeigeFehler(const entwurf::Pruefung& pruefung) {
     m_groupBox2->setTitle(q(form3_texte::Fehler));
-    farben::setzeHintergrund(m_label4, Farbe(farbcode::Rot));
     Meldung = entwurf::meldung(pruefung.Fehlercode);
-    m_label4->setText(texte::mitZeilenumbruechen(q("\r" + Meldung)));
+    zugang::zeigeMeldung(m_label4, texte::mitZeilenumbruechen(q("\r" + Meldung)), true);
 }
 
 void TForm3::ExitEdit(Eingabe* sender, QWidget* naechster) {

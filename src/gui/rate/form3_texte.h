@@ -24,4 +24,7 @@ inline constexpr std::string_view Infotext =
     "'Anzahl Nachkommastellen' gibt an, auf wieviele Nachkommastellen die Anzeige gerundet "
     "werden soll.  Die Berechnung wird aber mit dem obigen Kurs durchgeführt.";
 
+// Names that screen readers read.
+inline constexpr std::string_view KursName = "Umrechenkurs";
+
 } // namespace form3_texte

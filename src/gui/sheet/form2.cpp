@@ -5,6 +5,7 @@
 #include "core/sheet/katalog.h"
 #include "core/sheet/umrechnung.h"
 #include "core/sitzung/sitzung.h"
+#include "gui/sheet/form2_namen.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
 #include "gui/ui/freigabe.h"
@@ -14,6 +15,7 @@
 #include "gui/ui/radio.h"
 #include "gui/ui/satzanzeige.h"
 #include "gui/ui/texte.h"
+#include "gui/ui/zugang.h"
 
 #include <QLabel>
 #include <vector>
@@ -47,13 +49,11 @@ void TForm2::Init_Form2() {
 }
 
 void TForm2::zeigeRundungshinweis() {
-    farben::setzeHintergrund(m_label[4], Farbe(farbcode::Schaltflaeche));
-    m_label[4]->setText(q(RundungsHinweis));
+    zugang::zeigeMeldung(m_label[4], q(RundungsHinweis), false);
 }
 
 void TForm2::zeigeFehler(const std::string& text) {
-    farben::setzeHintergrund(m_label[4], Farbe(farbcode::Rot));
-    m_label[4]->setText(q(text));
+    zugang::zeigeMeldung(m_label[4], q(text), true);
 }
 
 void TForm2::fokusNachFokus2() {
@@ -129,6 +129,7 @@ void TForm2::BauBlatt(QObject* sender) {
     m_label[7]->setText(q(blatt.Kurz2.str()));
     Wert1 = 1.0L;
     Wert2 = umrechnung::nachEinheit2(Wert1, blatt.Kurs);
+    form2_namen::folge(this, blatt);
     RBG1Click(sender);
     ZeigeWerte(true, true);
 }

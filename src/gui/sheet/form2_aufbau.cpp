@@ -4,9 +4,11 @@
 #include "core/sheet/umrechnung.h"
 #include "core/sitzung/sitzung.h"
 #include "gui/sheet/form2.h"
+#include "gui/sheet/form2_namen.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
+#include "gui/ui/hilfe.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/loeschfeld.h"
 #include "gui/ui/prozentanzeige.h"
@@ -36,6 +38,8 @@ TForm2::TForm2(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
     setzeSchrift(this, "MS Sans Serif", 11);
     baueFenster();
     verbinde();
+    form2_namen::richteEin(this);
+    hilfe::fuerFenster(this, QStringLiteral("umrechenblatt"));
 }
 
 void TForm2::baueFenster() {
@@ -82,8 +86,6 @@ void TForm2::baueFenster() {
     m_radioButton1 = bau::control<RadioKnopf>(this, "RadioButton1", {16, 424, 113, 25});
     m_radioButton2 = bau::control<RadioKnopf>(this, "RadioButton2", {152, 424, 113, 25});
     m_radioButton2->setLayoutDirection(Qt::RightToLeft);
-    m_radioButton1->setAccessibleName(q(b::Normliste) + QStringLiteral(" 1"));
-    m_radioButton2->setAccessibleName(q(b::Normliste) + QStringLiteral(" 2"));
     // Over the middle of the radio buttons, so that only their circles show.
     m_button4 =
         bau::knopf(this, "Button4", {32, 424, 217, 25}, q(b::Normliste), q(b::NormlisteHinweis));

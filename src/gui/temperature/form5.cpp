@@ -16,6 +16,7 @@
 #include "gui/ui/radio.h"
 #include "gui/ui/satzanzeige.h"
 #include "gui/ui/texte.h"
+#include "gui/ui/zugang.h"
 
 #include <QLabel>
 
@@ -129,8 +130,8 @@ void TForm5::Berechnen() {
 
 void TForm5::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
     if (Anzeigen) {
-        farben::setzeHintergrund(m_label4, Farbe(farbcode::Schaltflaeche));
-        m_label4->setText(texte::mitZeilenumbruechen(q(temperatur::grundtext(m_fahrenheitAn))));
+        zugang::zeigeMeldung(
+            m_label4, texte::mitZeilenumbruechen(q(temperatur::grundtext(m_fahrenheitAn))), false);
         if (m_fokus5 >= fokus::Edit1 && m_fokus5 <= fokus::Edit3)
             m_rb[nr(fokus::skala(m_fokus5))]->setzeGewaehlt();
         setzeFokus(m_button2);
@@ -168,8 +169,7 @@ Satzliste::Satz TForm5::satz() const {
 }
 
 void TForm5::zeigeFehler(const std::string& text) {
-    farben::setzeHintergrund(m_label4, Farbe(farbcode::Rot));
-    m_label4->setText(texte::mitZeilenumbruechen(q(text)));
+    zugang::zeigeMeldung(m_label4, texte::mitZeilenumbruechen(q(text)), true);
 }
 
 void TForm5::LeereListen() {

@@ -3,8 +3,10 @@
 #include "core/temperature/skalen.h"
 #include "core/temperature/temperatur_texte.h"
 #include "gui/temperature/form5.h"
+#include "gui/temperature/form5_namen.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
+#include "gui/ui/hilfe.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/loeschfeld.h"
 #include "gui/ui/prozentanzeige.h"
@@ -146,4 +148,6 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
                 name += (name.empty() ? "" : " - ") + std::string(temperatur::name(s));
             return name;
         });
+    form5_namen::richteEin(this);
+    hilfe::fuerFenster(this, QStringLiteral("temperaturen"));
 }

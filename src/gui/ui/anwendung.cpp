@@ -2,7 +2,9 @@
 
 #include "core/common/signal.h"
 #include "core/common/zahlformat.h"
+#include "gui/ui/fokusstil.h"
 #include "gui/ui/texte.h"
+#include "gui/ui/zugang.h"
 
 #include <QApplication>
 #include <QFont>
@@ -48,6 +50,10 @@ void richteEin(QApplication& app) {
     app.setWindowIcon(symbol);
     // Wayland and the desktops find the menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(WANDLEX_ID));
+
+    // A focus that differs from the default button's frame; names for screen readers.
+    app.setStyle(new Fokusstil());
+    zugang::richteEin();
 
     ton::setzeErsatzton([] { QApplication::beep(); });
     app.setQuitOnLastWindowClosed(false);

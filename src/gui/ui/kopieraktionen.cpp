@@ -9,6 +9,7 @@
 #endif
 #include "gui/ui/ablage.h"
 #include "gui/ui/dateiwahl.h"
+#include "gui/ui/kontextmenue.h"
 #include "gui/ui/kopieraktionen_texte.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/meldung.h"
@@ -64,6 +65,7 @@ Kopieraktionen::Kopieraktionen(ListBox* liste, std::function<tabellentext::Tabel
         liste->addAction(a);
     }
     liste->setContextMenuPolicy(Qt::ActionsContextMenu);
+    kontextmenue::perTaste(liste);
 
     connect(m_kopieren, &QAction::triggered, this, &Kopieraktionen::kopiereSatz);
     connect(m_alles, &QAction::triggered, this, &Kopieraktionen::kopiereAlle);

@@ -42,7 +42,6 @@ void RadioGruppe::setzeEintraege(const QStringList& eintraege) {
     for (const QString& text : eintraege) {
         auto* knopf = new RadioKnopf(this, text);
         knopf->setObjectName(objectName() + QStringLiteral("_%1").arg(m_gruppe->buttons().size()));
-        knopf->setAccessibleName(QString(text).remove(QLatin1Char('&')));
         m_gruppe->addButton(knopf, static_cast<int>(m_gruppe->buttons().size()));
         m_layout->addWidget(knopf);
     }

@@ -1,5 +1,6 @@
 #include "gui/ui/updown.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <algorithm>
@@ -24,6 +25,8 @@ UpDown::UpDown(QWidget* parent, int minimum, int maximum)
 
 void UpDown::setzePosition(int position) {
     m_position = std::clamp(position, m_minimum, m_maximum);
+    QAccessibleValueChangeEvent wert(this, m_position);
+    QAccessible::updateAccessibility(&wert);
 }
 
 void UpDown::schritt(int delta) {
@@ -31,6 +34,8 @@ void UpDown::schritt(int delta) {
     if (neu == m_position)
         return;
     m_position = neu;
+    QAccessibleValueChangeEvent wert(this, m_position);
+    QAccessible::updateAccessibility(&wert);
     emit klick();
 }
 

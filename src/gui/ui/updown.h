@@ -12,6 +12,8 @@ public:
     UpDown(QWidget* parent, int minimum, int maximum);
 
     int position() const { return m_position; }
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
     void setzePosition(int position);
 
     QToolButton* hoch() const { return m_hoch; }

@@ -5,6 +5,7 @@
 #include "gui/ui/radio.h"
 #include "support/fenstertest.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -259,16 +260,23 @@ TEST_F(Hauptfenster, infoUndHinweisZeigenIhreBoxen) {
     EXPECT_EQ(knopf("Info1")->toolTip(), "Infos zum Programm");
 }
 
-TEST_F(Hauptfenster, f1ZeigtDenHinweis) {
+// F1 is the help of the main window now; the notice stays on "&Hinweis".
+TEST_F(Hauptfenster, f1ZeigtDieHilfeUndNichtDenHinweis) {
     form1->activateWindow();
     fenstertest::verarbeite();
     ton::Aufnahme toene;
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     QTest::keyClick(auswahl1()->eintrag(0), Qt::Key_F1);
+    fenstertest::verarbeite();
+    EXPECT_TRUE(antworten.aufrufe().empty());
+    EXPECT_TRUE(toene.arten().empty());
+    auto* hilfe = form1->findChild<QDialog*>(QStringLiteral("Hilfe"));
+    ASSERT_NE(hilfe, nullptr);
+    EXPECT_TRUE(hilfe->isVisible());
+    hilfe->close();
+    QTest::mouseClick(knopf("Info2"), Qt::LeftButton);
     ASSERT_EQ(antworten.aufrufe().size(), 1u);
-    EXPECT_EQ(antworten.aufrufe()[0].art, meldung::Art::Hinweis);
     EXPECT_EQ(antworten.aufrufe()[0].titel, QStringLiteral("Hinweis zur Weitergabe"));
-    EXPECT_EQ(toene.arten(), (std::vector<std::uint32_t>{2}));
 }
 
 } // namespace

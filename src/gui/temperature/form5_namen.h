@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+// The names that screen readers read for the controls of the temperature sheet.
+namespace form5_namen {
+
+void richteEin(QWidget* fenster);
+
+} // namespace form5_namen
