@@ -1,4 +1,5 @@
 #include "core/common/ganzdatei.h"
+#include "support/dateiinhalt.h"
 #include "support/tempordner.h"
 
 #include <algorithm>
@@ -23,19 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-// Names in a folder, links included.
-std::vector<std::string> namen(const fs::path& ordner) {
-    std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(ordner))
-        r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-}
+using dateiinhalt::lies;
+using dateiinhalt::namen;
 
 std::string grund(int fehler) {
     return std::generic_category().message(fehler);

@@ -1,5 +1,6 @@
 #include "core/common/ganzdatei.h"
 #include "core/common/text.h"
+#include "support/dateiinhalt.h"
 #include "support/tempordner.h"
 
 #include <algorithm>
@@ -23,20 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-std::vector<std::string> namen(const fs::path& ordner) {
-    std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(ordner)) {
-        const std::u8string n = e.path().filename().u8string();
-        r.emplace_back(n.begin(), n.end());
-    }
-    std::sort(r.begin(), r.end());
-    return r;
-}
+using dateiinhalt::lies;
+using dateiinhalt::namen;
 
 fs::path utf8Pfad(const std::string& s) {
     return fs::path(std::u8string(s.begin(), s.end()));

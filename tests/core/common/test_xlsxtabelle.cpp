@@ -2,6 +2,7 @@
 // number formats, column widths) and Gnumeric's ssconvert (the table a spreadsheet shows).
 #include "core/common/xlsxtabelle.h"
 #include "core/common/zahlformat.h"
+#include "support/dateiinhalt.h"
 #include "support/tempordner.h"
 
 #include <cstdio>
@@ -24,12 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using tabellentext::Tabelle;
+using dateiinhalt::lies;
 
-std::string lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
+using tabellentext::Tabelle;
 
 // The standard output of a shell command, and whether it ended with 0.
 struct Lauf {

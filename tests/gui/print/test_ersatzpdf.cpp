@@ -1,5 +1,6 @@
 #include "core/common/pdfablage.h"
 #include "gui/print/druckqt.h"
+#include "support/dateiinhalt.h"
 
 #include <QByteArray>
 #include <QPrinterInfo>
@@ -23,20 +24,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using dateiinhalt::lies;
+using dateiinhalt::namen;
+
 #ifndef _WIN32
-
-std::vector<std::string> namen(const fs::path& ordner) {
-    std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(ordner))
-        r.push_back(e.path().filename().native());
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
-std::string lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 // The PDF that stands in for a missing printer, with HOME a folder of the test's own (named
 // by bytes) and no folders configured, so that the documents folder is "$HOME/Documents".
