@@ -161,7 +161,11 @@ void Entwurf::schliesse() {
 }
 
 // Removed before its handle closes: until then no other instance takes it for left behind.
+// Windows removes no file that is still open, and there the open file is the lock itself.
 void Entwurf::verwirf() {
+#ifdef _WIN32
+    schliesse();
+#endif
     if (m_offen)
         m_system.entferne(m_pfad);
     m_offen = false;
