@@ -15,9 +15,7 @@ namespace {
 using texte::q;
 namespace t = form4_texte;
 
-template <typename T = QWidget> T* kind(QWidget* fenster, const char* name) {
-    return fenster->findChild<T*>(QString::fromLatin1(name));
-}
+using zugang::kind;
 } // namespace
 
 void richteEin(QWidget* fenster) {

@@ -11,9 +11,7 @@
 namespace form3_namen {
 
 namespace {
-template <typename T = QWidget> T* kind(QWidget* fenster, const char* name) {
-    return fenster->findChild<T*>(QString::fromLatin1(name));
-}
+using zugang::kind;
 } // namespace
 
 void richteEin(QWidget* fenster) {

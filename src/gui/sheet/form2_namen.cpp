@@ -14,9 +14,7 @@ namespace {
 using texte::q;
 namespace t = zugang_texte;
 
-template <typename T = QWidget> T* kind(QWidget* fenster, const char* name) {
-    return fenster->findChild<T*>(QString::fromLatin1(name));
-}
+using zugang::kind;
 } // namespace
 
 void richteEin(QWidget* fenster) {

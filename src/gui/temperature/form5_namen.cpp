@@ -13,10 +13,7 @@ namespace form5_namen {
 namespace {
 using texte::q;
 namespace t = zugang_texte;
-
-QWidget* kind(QWidget* fenster, const char* name) {
-    return fenster->findChild<QWidget*>(QString::fromLatin1(name));
-}
+using zugang::kind;
 } // namespace
 
 void richteEin(QWidget* fenster) {

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <vector>
 
 class QLabel;
-class QWidget;
 
 // What screen readers get from the windows: names, the labels that name a control, and
 // the messages of a window's message label.
 namespace zugang {
+
+// The control of a window by its objectName, as the window names it.
+template <typename T = QWidget> T* kind(QWidget* fenster, const char* name) {
+    return fenster->findChild<T*>(QString::fromLatin1(name));
+}
 
 // Names the control as a screen reader reads it, without accelerator marks.
 void nenne(QWidget* control, const QString& name);
