@@ -163,6 +163,18 @@ TEST_F(Kopieren, eineLeereListeKopiertNichts) {
 
 class Csv : public Kopieren {
 protected:
+    // The two Kelvin/Celsius records that berechne(2, "-5,5") leaves, as the CSV file holds them.
+    static QByteArray zweiSaetze() {
+        return QByteArray("\xEF\xBB\xBF"
+                          "°K;°C\r\n"
+                          "267,65;-5,50\r\n"
+                          "273,15;0,00\r\n");
+    }
+    // The files in the test's folder, hidden ones included.
+    QStringList dateien() const {
+        return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
     Dokumentordner dokumente; // and a configuration folder of the test's own
     QTemporaryDir ordner;
 };
@@ -179,13 +191,9 @@ TEST_F(Csv, schlaegtDenNamenDerSkalenVorUndSchreibtDieTabelleFuerTabellenprogram
     EXPECT_EQ(wahl.letzter().vorschlag,
               QDir(dokumente.pfad()).filePath(QStringLiteral("Kelvin - Celsius.csv")));
     EXPECT_TRUE(antworten.aufrufe().empty());
-    EXPECT_EQ(lies(datei), QByteArray("\xEF\xBB\xBF"
-                                      "°K;°C\r\n"
-                                      "267,65;-5,50\r\n"
-                                      "273,15;0,00\r\n"));
+    EXPECT_EQ(lies(datei), zweiSaetze());
     // Nothing else is left in the folder.
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-              QStringList{QStringLiteral("temperaturen.csv")});
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("temperaturen.csv")});
 }
 
 // The dialog asked about the existing file and the user agreed: the table takes its place.
@@ -202,12 +210,8 @@ TEST_F(Csv, eineBestaetigteDateiWirdGanzErsetzt) {
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     loese(1, "AktionCsv");
     EXPECT_TRUE(antworten.aufrufe().empty());
-    EXPECT_EQ(lies(datei), QByteArray("\xEF\xBB\xBF"
-                                      "°K;°C\r\n"
-                                      "267,65;-5,50\r\n"
-                                      "273,15;0,00\r\n"));
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-              QStringList{QStringLiteral("alt.csv")});
+    EXPECT_EQ(lies(datei), zweiSaetze());
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("alt.csv")});
 }
 
 // A file that appeared after the dialog closed was never agreed to: it stays as it is.
@@ -231,8 +235,7 @@ TEST_F(Csv, einInzwischenBelegterNameBleibtUnveraendertUndDieMeldungSagtWarum) {
     EXPECT_TRUE(text.contains(QStringLiteral("gibt es schon"))) << text.toStdString();
     EXPECT_TRUE(text.contains(ordner.path())) << text.toStdString();
     EXPECT_EQ(toene.arten(), std::vector<std::uint32_t>{ton::Ausrufezeichen});
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-              QStringList{QStringLiteral("alt.csv")});
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("alt.csv")});
 }
 
 TEST_F(Csv, abbrechenSchreibtNichts) {
