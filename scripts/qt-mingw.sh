@@ -93,9 +93,11 @@ holeUndKonfiguriere() {
 
     cd "$ARBEIT"
     echo "qt-mingw.sh: configuring Qt $QT_VERSION for MinGW"
+    # The build keeps its own copy of the toolchain file: the clone may move or go before it ends.
+    cp "$WURZEL/cmake/mingw-w64-x86_64.cmake" "$ARBEIT/mingw-w64-x86_64.cmake"
     # shellcheck disable=SC2086
     cmake -S quelle/qtbase -B bau -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$WURZEL/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_TOOLCHAIN_FILE="$ARBEIT/mingw-w64-x86_64.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_INSTALL_PREFIX="$ZIEL" $OPTIONEN > configure.log 2>&1 ||
         { tail -60 configure.log; exit 1; }
@@ -111,7 +113,7 @@ imCache
 # An interrupted build (the machine went down) goes on where it stopped.
 ARBEIT="$CACHE/bau-qt-$QT_VERSION-mingw"
 if [ -f "$ARBEIT/optionen" ] && [ "$(cat "$ARBEIT/optionen")" = "$OPTIONEN" ] &&
-    [ -f "$ARBEIT/bau/build.ninja" ]; then
+    [ -f "$ARBEIT/bau/build.ninja" ] && [ -f "$ARBEIT/mingw-w64-x86_64.cmake" ]; then
     echo "qt-mingw.sh: going on with the interrupted build in $ARBEIT"
 else
     holeUndKonfiguriere
