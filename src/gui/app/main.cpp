@@ -2,16 +2,15 @@
 #include "gui/app/programm.h"
 #include "gui/ui/anwendung.h"
 #include "gui/ui/kommandozeile.h"
+#include "gui/ui/konsole.h"
 
 #include <QApplication>
-#include <cstdio>
 
 int main(int argc, char* argv[]) {
     // Before the application object: --help and --version need no display.
     const kommandozeile::Antwort antwort =
         kommandozeile::beantworte(kommandozeile::argumenteVon(argc, argv));
-    std::fputs(antwort.ausgabe.c_str(), stdout);
-    std::fputs(antwort.fehler.c_str(), stderr);
+    konsole::schreibe(antwort.ausgabe, antwort.fehler);
     if (antwort.ende)
         return *antwort.ende;
 
@@ -19,7 +18,7 @@ int main(int argc, char* argv[]) {
     anwendung::richteEin(app);
     if (antwort.symbolPruefen) {
         const anwendung::Bildpunkte punkte = anwendung::symbolBildpunkte(app);
-        std::fputs(kommandozeile::symbolBericht(punkte.sichtbar, punkte.gesamt).c_str(), stdout);
+        konsole::schreibe(kommandozeile::symbolBericht(punkte.sichtbar, punkte.gesamt), {});
         return punkte.sichtbar > 0 ? 0 : 1;
     }
     Programm programm;

@@ -1,12 +1,13 @@
-# cmake -DPROGRAMM=… -DVERSION=… -P ohne_anzeige.cmake
+# cmake -DPROGRAMM=… -DVERSION=… [-DEMULATOR=wine] -P ohne_anzeige.cmake
 # Runs the program with its options where no display exists: it must answer and end,
-# never try to open a window (Qt would abort for want of a display).
+# never try to open a window (Qt would abort for want of a display). On Windows the program
+# has no console of its own: its answers must still reach a redirected stdout and stderr.
 set(ENV{DISPLAY} "")
 set(ENV{WAYLAND_DISPLAY} "")
 set(ENV{QT_QPA_PLATFORM} "")
 
 function(pruefe erwartet_code erwartet_aus erwartet_fehler)
-    execute_process(COMMAND ${PROGRAMM} ${ARGN}
+    execute_process(COMMAND ${EMULATOR} ${PROGRAMM} ${ARGN}
         RESULT_VARIABLE code OUTPUT_VARIABLE aus ERROR_VARIABLE fehler TIMEOUT 20)
     if(NOT code STREQUAL erwartet_code)
         message(FATAL_ERROR "wandlex ${ARGN}: exit ${code}, expected ${erwartet_code}\n${aus}${fehler}")
