@@ -130,6 +130,9 @@ cd "$CACHE"
 rm -rf "$ARBEIT"
 echo "qt-mingw.sh: Qt $QT_VERSION for MinGW built and installed"
 # The processor time is what an idle machine needs: divided by its cores, about its wall time.
-echo "qt-mingw.sh: processor time of the build (user, system): $(times | tail -1)"
+# (Written to a file first: a command substitution is a subshell, whose children took no time.)
+times > "$CACHE/qt-mingw-zeiten"
+echo "qt-mingw.sh: processor time of the build (user, system): $(tail -1 "$CACHE/qt-mingw-zeiten")"
+rm -f "$CACHE/qt-mingw-zeiten"
 zeit
 echo "$ZIEL"
