@@ -1,19 +1,19 @@
 #!/bin/sh
 # Screenshots of the five windows of wandlex.exe under Wine, driven with keys as a user does,
 # into docs/windows-*.png: sh scripts/windows-bilder.sh
-# Needs the build of scripts/windows.sh (build/windows/src/wandlex.exe); makes a Wine prefix of
+# Needs the build of scripts/windows.sh (build/windows/wandlex.exe); makes a Wine prefix of
 # its own in build/windows-bilder and a virtual display (WANDLEX_ANZEIGE, default :99) with
 # openbox drawing the window frames.
 set -eu
 cd "$(dirname "$0")/.."
 WANDLEX_EXTRA_PAKETE="openbox imagemagick" sh scripts/pakete.sh windows
-PROGRAMM=build/windows/src/wandlex.exe
+PROGRAMM=build/windows/wandlex.exe
 [ -f "$PROGRAMM" ] || { echo "windows-bilder.sh: no $PROGRAMM; run sh scripts/windows.sh" >&2; exit 1; }
 BAU=build/windows-bilder
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 export WINEPREFIX="$(pwd)/$BAU/wine" WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
-export HOME="$(pwd)/$BAU/heim" LANG=de_DE.UTF-8
+export HOME="$(pwd)/$BAU/heim" LANG=de_DE.UTF-8 LC_CTYPE=C.UTF-8
 export DISPLAY="${WANDLEX_ANZEIGE:-:99}"
 rm -rf "$BAU"
 mkdir -p "$WINEPREFIX" "$HOME"
@@ -25,6 +25,7 @@ openbox > /dev/null 2>&1 &
 "$WINESERVER" -p
 "$WINE" wineboot -i > /dev/null 2>&1
 . scripts/windows-fenster.sh
+richteSchriftenEin
 
 # Waits until the active window has `titel` in its caption.
 warte() {

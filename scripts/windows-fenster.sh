@@ -1,5 +1,20 @@
-# Sourced by the Windows scripts, with DISPLAY set: waits until wandlex.exe's main window is
-# mapped on that display with the program's caption; fails after 90 s, with the log named.
+# Sourced by the Windows scripts, after wineboot, with WINE and WINEPREFIX set.
+
+# Windows has Arial, Times New Roman and Courier New, in which the windows and tables are
+# measured; Wine has none of them. Their metric twins from Debian, as on Linux, go where Windows
+# keeps its fonts (Qt's offscreen platform reads that folder), and Wine stands them in for the
+# originals in its own windows.
+richteSchriftenEin() {
+    cp /usr/share/fonts/truetype/liberation/Liberation*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    for paar in "Arial=Liberation Sans" "Times New Roman=Liberation Serif" \
+        "Courier New=Liberation Mono"; do
+        "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${paar%%=*}" /d "${paar#*=}" /f \
+            > /dev/null 2>&1
+    done
+}
+
+# With DISPLAY set: waits until wandlex.exe's main window is mapped on that display with the
+# program's caption; fails after 90 s, with the log named.
 HAUPTFENSTER_TITEL=$(sed -n 's/^inline constexpr std::string_view Titel = "\(.*\)";$/\1/p' \
     src/gui/app/form1_texte.h)
 warteAufHauptfenster() {

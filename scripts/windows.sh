@@ -53,6 +53,9 @@ WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 export WINEPREFIX="$(pwd)/$BAU/wine"
 export WINEDEBUG=-all
+# Wine names files in the character set of the locale; a locale that is not installed (the
+# tests' de_DE.UTF-8 often is not) would leave it ASCII, and no file name could hold "€".
+export LC_CTYPE=C.UTF-8
 export WINEARCH=win64
 # No Mono or Gecko installer dialogs: nothing here needs them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -67,17 +70,25 @@ trap '"$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w 2>/dev/null; rm -rf "$WINEP
     [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null' EXIT
 mkdir -p "$WINEPREFIX" "$HOME"
 # The window tests read PDFs with poppler's tools: Linux's own, which Wine starts from its
-# PATH under a Windows name.
+# PATH under a Windows name. Wine cannot wait for a Linux program, so each leaves
+# "<its last argument>.fertig" when it has ended (tests/support/pdfwerkzeug.h waits for that).
 WERKZEUGE="$(pwd)/$BAU/werkzeuge"
+# Made anew: an older run may have left links to the real tools there, and writing through
+# one would overwrite the tool itself.
+rm -rf "$WERKZEUGE"
 mkdir -p "$WERKZEUGE"
 for werkzeug in pdftotext pdftoppm; do
-    ln -sf "$(command -v "$werkzeug")" "$WERKZEUGE/$werkzeug.exe"
+    printf '#!/bin/sh\n"%s" "$@"\nfor letztes; do :; done\n: > "$letztes.fertig"\n' \
+        "$(command -v "$werkzeug")" > "$WERKZEUGE/$werkzeug.exe"
+    chmod +x "$WERKZEUGE/$werkzeug.exe"
 done
 export WINEPATH="Z:$(printf '%s' "$WERKZEUGE" | tr '/' '\\')"
 # The server and the system processes that wineboot starts stay up while the tests run:
 # each program then starts quickly, and none of them is left holding ctest's output open.
 "$WINESERVER" -p
 "$WINE" wineboot -i > "$BAU/wineboot.log" 2>&1 || { cat "$BAU/wineboot.log"; exit 1; }
+. scripts/windows-fenster.sh
+richteSchriftenEin
 if [ -n "$QT" ]; then
     echo "== every test as Windows programs under Wine (windows offscreen) =="
 else
@@ -87,7 +98,7 @@ ctest --test-dir "$BAU" --output-on-failure -j"$(nproc)" --timeout 600
 [ -n "$QT" ] || exit 0
 
 # One executable: every DLL it loads is one of Windows' own, as Wine's system folder has them.
-PROGRAMM="$BAU/src/wandlex.exe"
+PROGRAMM="$BAU/wandlex.exe"
 FREMD=""
 for dll in $(x86_64-w64-mingw32-objdump -p "$PROGRAMM" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
     [ -e "$WINEPREFIX/drive_c/windows/system32/$(echo "$dll" | tr 'A-Z' 'a-z')" ] ||
@@ -107,7 +118,6 @@ else
     while [ ! -s "$BAU/anzeige" ]; do sleep 0.2; done
     export DISPLAY=":$(cat "$BAU/anzeige")"
 fi
-. scripts/windows-fenster.sh
 echo "== wandlex.exe under Wine, Qt's Windows platform, display $DISPLAY =="
 QT_QPA_PLATFORM=windows "$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
 warteAufHauptfenster "$BAU/wandlex.log"

@@ -1,5 +1,7 @@
 #include "support/fenstertest.h"
 
+#include "gui/ui/formular.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
@@ -21,11 +23,18 @@ void wennModal(const char* name, const std::function<void(QWidget*)>& aktion) {
     // A repeating timer that fires until a modal window is up, then acts once; parented
     // to the application so that it never outlives the test's event loop by accident.
     auto* timer = new QTimer(qApp);
-    timer->setInterval(0);
+    // Not 0 ms: on Windows such a timer comes before every posted event, and would keep the
+    // window from ever being activated.
+    timer->setInterval(1);
     const QString gesucht = QString::fromLatin1(name);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, aktion, gesucht] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || modal->objectName() != gesucht)
+            return;
+        // A window sets itself up when it is activated, just after it shows; which of the two
+        // comes first, that or this timer, is up to the platform's event loop.
+        if (const auto* formular = qobject_cast<const Formular*>(modal);
+            formular && formular->aktivierungAusstehend())
             return;
         timer->stop();
         timer->deleteLater();

@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintEngine>
+#include <QDir>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -259,5 +260,6 @@ void QtDrucker::linieZu(int x, int y) {
 }
 
 std::string QtDrucker::ausgabeDatei() const {
-    return texte::utf8(m_datei);
+    // As the system writes names: on Windows with backslashes only.
+    return texte::utf8(QDir::toNativeSeparators(m_datei));
 }

@@ -152,10 +152,12 @@ QIcon leereGlyphe(const QAbstractButton* knopf) {
     return leer;
 }
 
-// How many pixels the glyph and the text of a button both draw. The button is drawn three
-// times with the same layout: with its glyph and a text in the colour of its face, with its
-// text and an empty glyph, and with neither.
-int gemeinsamePixel(QAbstractButton* knopf) {
+// How many pixels of a button's text its glyph covers. The button is drawn with its glyph and
+// its text, with its text and an empty glyph of the same size (the same layout), and with an
+// empty glyph and a text in the colour of its face: every pixel the text draws must look the
+// same with the glyph. (A glyph whose background is opaque in the face's colour covers text
+// while drawing nothing one could see.)
+int verdeckteTextpixel(QAbstractButton* knopf) {
     const QIcon glyphe = knopf->icon();
     const QPalette farben = knopf->palette();
     QPalette unsichtbar = farben;
@@ -169,20 +171,18 @@ int gemeinsamePixel(QAbstractButton* knopf) {
     knopf->setPalette(farben);
     const QImage nurText = knopf->grab().toImage();
     knopf->setIcon(glyphe);
-    knopf->setPalette(unsichtbar);
-    const QImage nurGlyphe = knopf->grab().toImage();
-    knopf->setPalette(farben);
+    const QImage beide = knopf->grab().toImage();
 
     const std::vector<bool> text = abweichend(nurText, keins);
-    const std::vector<bool> bild = abweichend(nurGlyphe, keins);
-    int gemeinsam = 0;
+    const std::vector<bool> anders = abweichend(beide, nurText);
+    int verdeckt = 0;
     int textPixel = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         textPixel += text[i];
-        gemeinsam += text[i] && bild[i];
+        verdeckt += text[i] && anders[i];
     }
     EXPECT_GT(textPixel, 0) << "no text drawn";
-    return gemeinsam;
+    return verdeckt;
 }
 
 // In every style this Qt has (on Windows its native one too), no glyph of a button covers
@@ -202,7 +202,7 @@ TEST(Knopfglyphen, verdeckenInKeinemStilDenText) {
                 if (k->icon().isNull() || k->text().isEmpty())
                     continue;
                 ++geprueft;
-                EXPECT_EQ(gemeinsamePixel(k), 0)
+                EXPECT_EQ(verdeckteTextpixel(k), 0)
                     << f->objectName().toStdString() << " " << k->objectName().toStdString();
             }
         EXPECT_GE(geprueft, 15);

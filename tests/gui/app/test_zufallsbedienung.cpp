@@ -73,7 +73,12 @@ std::vector<unsigned> seeds() {
 
 // The program's windows, and Qt's dialogs that they open.
 const std::array<std::string, 5> Formulare = {"Form1", "Form2", "Form3", "Form4", "Form5"};
+#ifdef _WIN32
+// Windows' print dialog is the system's own, not Qt's widgets: no test can answer it.
+const std::array<std::string, 3> QtDialoge = {"Vorschau", "PdfDialog", "CsvDialog"};
+#else
 const std::array<std::string, 4> QtDialoge = {"Druckdialog", "Vorschau", "PdfDialog", "CsvDialog"};
+#endif
 // How a Qt dialog is answered.
 const std::array<std::string, 4> Antworten = {"accept", "cancel", "Escape", "close box"};
 

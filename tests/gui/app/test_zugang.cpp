@@ -208,8 +208,13 @@ TEST_F(Zugang, druckoptionenFuerBeideBlaetter) {
     fenstertest::wennModal("Form4", [&gesehen](QWidget* form4) {
         pruefe(form4, "Druckoptionen des Umrechenblatts");
         const auto n = namen(form4);
+#ifdef Q_OS_UNIX
         // The font height is named by its group ("Schrifthöhe ?"), through the label relation.
         EXPECT_EQ(n.at("CB1"), "Schrifthöhe ?");
+#else
+        // Windows readers read the name the box is given.
+        EXPECT_EQ(n.at("CB1"), "Schrifthöhe");
+#endif
         EXPECT_EQ(n.at("UpDown1"), "Seiten der Normliste");
         EXPECT_EQ(n.at("hoch"), "Eine Seite mehr");
         // The sorting names the units that the window shows.

@@ -152,7 +152,8 @@ TEST_F(Ausgabewege, vorschauPdfUndDruckerZeichnenDieselbenSeiten) {
     const std::vector<Befehl> datei = laeufe.front();
     ASSERT_EQ(antworten.aufrufe().size(), 1u);
     EXPECT_EQ(antworten.aufrufe()[0].text,
-              QStringLiteral("Der Ausdruck wurde als PDF-Datei gespeichert:\r") + pdf);
+              QStringLiteral("Der Ausdruck wurde als PDF-Datei gespeichert:\r") +
+                  QDir::toNativeSeparators(pdf));
     EXPECT_TRUE(pdfablage::istGanzesPdf(pdf.toStdString()));
     EXPECT_EQ(dateienIn(ziel.path()), QStringList{QStringLiteral("liste.pdf")});
     EXPECT_TRUE(form4->isVisible());

@@ -34,6 +34,8 @@ protected:
     Dokumentordner dokumente;
 };
 
+#ifndef _WIN32
+// On Windows the print dialog is the system's own, not Qt's widgets.
 // Paper chosen in Qt's print dialog: the capacity follows at once, and the choice holds when
 // the window opens again.
 TEST_F(Druckerwahl, papierAusDemDruckdialogGiltSofortUndBleibt) {
@@ -68,6 +70,7 @@ TEST_F(Druckerwahl, papierAusDemDruckdialogGiltSofortUndBleibt) {
     QTest::mouseClick(kind<QAbstractButton>(form4.get(), "ButtonDrucker"), Qt::LeftButton);
     EXPECT_EQ(seitenInfo(), a5);
 }
+#endif
 
 // Why the CUPS queue "WandlexTest" (set up by scripts/cups.sh, not as the default) is not
 // there; empty when it is.

@@ -176,6 +176,9 @@ TEST_F(Druckziel, bestaetigtesErsetzenAufVollerDiskBehaeltDieAlteDatei) {
 }
 #endif
 
+#ifndef _WIN32
+// On Windows the print dialog is the system's own: it offers no PDF output of Qt's and cannot
+// be driven as Qt's widgets. The PDF dialog and the fallback PDF are tested there.
 // PDF output chosen in Qt's print dialog over an existing file: Qt asks, and after "Ja"
 // "&Drucken" replaces it and says where the PDF is, without a word of a missing printer.
 TEST_F(Druckziel, druckdialogMitPdfErsetztNachJa) {
@@ -245,6 +248,7 @@ TEST_F(Druckziel, eineDateiwahlGiltNurFuerIhrenAuftrag) {
     }
 }
 
+#endif
 // The preview is titled after the sheet it shows, whatever was printed before.
 TEST_F(Druckziel, vorschauTraegtDenTitelIhresBlatts) {
     oeffne();
@@ -301,7 +305,7 @@ TEST_F(Druckziel, vorschauDrucktInDieGewaehltePdfDatei) {
     oeffne();
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     druckeAusVorschau({});
-    EXPECT_EQ(vorschlag, dokumente.pfad() + QStringLiteral("/Wandlex '€uro => Deutsche Mark'.pdf"));
+    EXPECT_EQ(vorschlag, dokumente.pfad() + QLatin1Char('/') + euroPdfName());
     EXPECT_TRUE(antworten.aufrufe().empty());
     EXPECT_TRUE(form4->isVisible());
     EXPECT_TRUE(dateienIn(dokumente.pfad()).isEmpty());
@@ -317,7 +321,7 @@ TEST_F(Druckziel, vorschauDrucktInDieGewaehltePdfDatei) {
     // The next PDF dialog opens in that folder.
     oeffne();
     druckeAusVorschau({});
-    EXPECT_EQ(vorschlag, tmp.path() + QStringLiteral("/Wandlex '€uro => Deutsche Mark'.pdf"));
+    EXPECT_EQ(vorschlag, tmp.path() + QLatin1Char('/') + euroPdfName());
 }
 
 // "&Drucken" says where it goes; a printer remembered from an earlier run that no longer

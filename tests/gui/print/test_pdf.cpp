@@ -20,7 +20,6 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,11 +30,10 @@ using fenstertest::kind;
 namespace {
 
 QString alsText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), fuerPdfWerkzeug(pdf), QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
+    const Werkzeuglauf lauf =
+        fuehreAus(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, pdf);
+    EXPECT_TRUE(lauf.beendet);
+    return QString::fromUtf8(lauf.ausgabe);
 }
 
 TEST(QtDrucker, a4In300stelZoll) {
@@ -116,12 +114,13 @@ struct Wort {
 
 // The words of the first page with their boxes.
 std::vector<Wort> woerter(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-             QStringLiteral("-l"), QStringLiteral("1"), fuerPdfWerkzeug(pdf), QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const Werkzeuglauf lauf =
+        fuehreAus(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                   QStringLiteral("-l"), QStringLiteral("1")},
+                  pdf);
+    EXPECT_TRUE(lauf.beendet);
+    const QString html = QString::fromUtf8(lauf.ausgabe);
     static const QRegularExpression wort(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                        "yMax=\"([\\d.]+)\">([^<]*)</word>"));
@@ -210,11 +209,10 @@ TEST_F(PdfDruck, dokumentEnthaeltKopfSeitenzahlenUndSaetze) {
     EXPECT_FALSE(zweite.contains(QStringLiteral(" 118,00")));
 
     // Pages as pictures, to look at.
-    QProcess bild;
-    bild.start(QStringLiteral("pdftoppm"),
-               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
-                fuerPdfWerkzeug(pdf), fuerPdfWerkzeug(ordner.filePath(QStringLiteral("seite")))});
-    ASSERT_TRUE(bild.waitForFinished(30000));
+    ASSERT_TRUE(fuehreAus(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40")},
+                          pdf, ordner.filePath(QStringLiteral("seite")))
+                    .beendet);
     EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("seite*.png")}).size(), 2);
     const QString probe = qEnvironmentVariable("WANDLEX_DRUCKPROBE");
     if (!probe.isEmpty())
@@ -233,12 +231,12 @@ TEST_F(PdfDruck, inhaltBleibtFuenfMillimeterVomRand) {
         QTest::mouseClick(kind<QAbstractButton>(form4.get(), "Button1"), Qt::LeftButton);
         ASSERT_TRUE(QFileInfo::exists(pdf)) << ausrichtung;
         const QString stamm = ordner.filePath(QStringLiteral("rand-%1").arg(ausrichtung));
-        QProcess bild;
-        bild.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-r"),
-                    QStringLiteral("100"), QStringLiteral("-f"), QStringLiteral("1"),
-                    QStringLiteral("-singlefile"), pdf, stamm});
-        ASSERT_TRUE(bild.waitForFinished(30000));
+        ASSERT_TRUE(fuehreAus(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-gray"),
+                               QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-singlefile")},
+                              pdf, stamm)
+                        .beendet);
         const QImage seite(stamm + QStringLiteral(".png"));
         ASSERT_FALSE(seite.isNull()) << ausrichtung;
         // 5 mm at 100 dpi are 19.7 pixels; the first 19 of every edge stay white, and there is
@@ -284,7 +282,7 @@ TEST_F(OhneDrucker, schreibtPdfUndNenntDieDatei) {
     EXPECT_EQ(antworten.aufrufe()[0].text,
               QStringLiteral("Es ist kein Drucker eingerichtet.\rDer Ausdruck wurde als "
                              "PDF-Datei gespeichert:\r") +
-                  erste);
+                  QDir::toNativeSeparators(erste));
     EXPECT_EQ(toene.arten(), std::vector<std::uint32_t>{ton::Ausrufezeichen});
     EXPECT_FALSE(form4->isVisible());
     EXPECT_TRUE(alsText(erste).contains(QStringLiteral("Seite 1 von 2")));
@@ -297,7 +295,7 @@ TEST_F(OhneDrucker, schreibtPdfUndNenntDieDatei) {
     EXPECT_TRUE(QFileInfo::exists(zweite));
     EXPECT_EQ(QFileInfo(erste).size(), groesse);
     ASSERT_EQ(antworten.aufrufe().size(), 2u);
-    EXPECT_TRUE(antworten.aufrufe()[1].text.endsWith(zweite));
+    EXPECT_TRUE(antworten.aufrufe()[1].text.endsWith(QDir::toNativeSeparators(zweite)));
 }
 
 } // namespace

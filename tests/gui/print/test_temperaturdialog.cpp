@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -254,15 +253,18 @@ TEST(TemperaturDruckWege, vorschauUndPdfZeigenDieTemperaturen) {
     fenstertest::verarbeite();
     ASSERT_TRUE(offen);
     EXPECT_GE(vorschauSeiten, 2); // 161 records in two columns a group
-    EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("Wandlex 'Kelvin <-> Celsius'.pdf")))
-        << vorschlag.toStdString();
+#ifdef _WIN32
+    const QString name = QStringLiteral("Wandlex 'Kelvin _-_ Celsius'.pdf"); // no "<" or ">"
+#else
+    const QString name = QStringLiteral("Wandlex 'Kelvin <-> Celsius'.pdf");
+#endif
+    EXPECT_TRUE(vorschlag.endsWith(name)) << vorschlag.toStdString();
     ASSERT_TRUE(QFileInfo::exists(pdf));
 
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), fuerPdfWerkzeug(pdf), QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
+    const Werkzeuglauf text =
+        fuehreAus(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, pdf);
+    ASSERT_TRUE(text.beendet);
+    const QString inhalt = QString::fromUtf8(text.ausgabe);
     EXPECT_TRUE(inhalt.contains(QStringLiteral("Art: Temperaturen")));
     EXPECT_TRUE(inhalt.contains(QStringLiteral("Kelvin <-> Celsius")));
     EXPECT_FALSE(inhalt.contains(QStringLiteral("Fahrenheit")));

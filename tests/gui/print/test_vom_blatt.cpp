@@ -8,9 +8,9 @@
 #include "support/fenstertest.h"
 #include "support/pdfwerkzeug.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QTest>
 
 using fenstertest::kind;
@@ -53,14 +53,14 @@ TEST(DruckenVomBlatt, ohneDruckerLiegtDieListeAlsPdfImDokumentordner) {
     const QString datei = dokumente.pfad() + QLatin1Char('/') + euroPdfName();
     ASSERT_TRUE(QFileInfo::exists(datei));
     ASSERT_EQ(antworten.aufrufe().size(), 1u);
-    EXPECT_TRUE(antworten.aufrufe()[0].text.endsWith(datei));
+    EXPECT_TRUE(antworten.aufrufe()[0].text.endsWith(QDir::toNativeSeparators(datei)))
+        << antworten.aufrufe()[0].text.toStdString();
     EXPECT_EQ(toene.arten(), std::vector<std::uint32_t>{ton::Ausrufezeichen});
 
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), fuerPdfWerkzeug(datei), QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
+    const Werkzeuglauf text =
+        fuehreAus(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, datei);
+    ASSERT_TRUE(text.beendet);
+    const QString inhalt = QString::fromUtf8(text.ausgabe);
     EXPECT_TRUE(inhalt.contains(QStringLiteral("Seite 1 von 1")));
     EXPECT_TRUE(inhalt.contains(QRegularExpression(QStringLiteral("\\b1,00\\s+1,96\\b"))));
     EXPECT_TRUE(inhalt.contains(QRegularExpression(QStringLiteral("\\b100,00\\s+195,58\\b"))));

@@ -233,7 +233,7 @@ TEST_F(Csv, einInzwischenBelegterNameBleibtUnveraendertUndDieMeldungSagtWarum) {
     const QString text = antworten.aufrufe()[0].text;
     EXPECT_TRUE(text.contains(QStringLiteral("alt.csv"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("gibt es schon"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(ordner.path())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(ordner.path()))) << text.toStdString();
     EXPECT_EQ(toene.arten(), std::vector<std::uint32_t>{ton::Ausrufezeichen});
     EXPECT_EQ(dateien(), QStringList{QStringLiteral("alt.csv")});
 }
@@ -297,7 +297,7 @@ TEST_F(Csv, jedeArtMerktSichIhrenOrdner) {
         loese(2, "AktionCsv");
         EXPECT_EQ(wahl.letzter().vorschlag, csvOrdner + QStringLiteral("/Kelvin - Celsius.csv"));
     }
-    const QString konfig = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString konfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     EXPECT_TRUE(
         lies(konfig + QStringLiteral("/wandlex/wandlex.conf")).contains(csvOrdner.toUtf8()));
 #ifdef WANDLEX_XLSX

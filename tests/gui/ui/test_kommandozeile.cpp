@@ -77,10 +77,15 @@ TEST(Fenstersymbol, hatSichtbareBildpunkteUndKeineOhneSymbol) {
 }
 
 // The standard buttons read German with the texts of Qt's own translations folder, where
-// Debian's qt6-translations-l10n puts them; the package carries no copy of its own.
+// Debian's qt6-translations-l10n puts them; the package carries no copy of its own. Windows
+// has no such folder: the program carries Debian's copy beside it.
 TEST(QtTexte, kommenAusQtsUebersetzungsordner) {
-    ASSERT_TRUE(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                                  QStringLiteral("/qtbase_de.qm")));
+#ifdef _WIN32
+    const QString ordner = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+    ASSERT_TRUE(QFileInfo::exists(ordner + QStringLiteral("/qtbase_de.qm")));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&Ja");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Abbrechen");
 }
