@@ -4,6 +4,7 @@
 #include "gui/rate/form3.h"
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
+#include "gui/ui/fokusstil.h"
 #include "support/fenstertest.h"
 
 #include <QAbstractButton>
@@ -172,6 +173,7 @@ int verdeckteTextpixel(QAbstractButton* knopf) {
     const QImage nurText = knopf->grab().toImage();
     knopf->setIcon(glyphe);
     const QImage beide = knopf->grab().toImage();
+    if (knopf->objectName() == QLatin1String("Info1")) beide.save(QStringLiteral("C:/users/root/Temp/info-%1.png").arg(QApplication::style()->name()));
 
     const std::vector<bool> text = abweichend(nurText, keins);
     const std::vector<bool> anders = abweichend(beide, nurText);
@@ -191,7 +193,8 @@ TEST(Knopfglyphen, verdeckenInKeinemStilDenText) {
     const QString vorher = QApplication::style()->name();
     for (const QString& stil : QStyleFactory::keys()) {
         SCOPED_TRACE(stil.toStdString());
-        QApplication::setStyle(QStyleFactory::create(stil));
+        // Each style as the program wears it, under its focus frame.
+        QApplication::setStyle(new Fokusstil(stil));
         Programm programm;
         int geprueft = 0;
         for (Formular* f :
@@ -207,7 +210,7 @@ TEST(Knopfglyphen, verdeckenInKeinemStilDenText) {
             }
         EXPECT_GE(geprueft, 15);
     }
-    QApplication::setStyle(QStyleFactory::create(vorher));
+    QApplication::setStyle(new Fokusstil(vorher));
 }
 
 } // namespace
