@@ -173,7 +173,6 @@ int verdeckteTextpixel(QAbstractButton* knopf) {
     const QImage nurText = knopf->grab().toImage();
     knopf->setIcon(glyphe);
     const QImage beide = knopf->grab().toImage();
-    if (knopf->objectName() == QLatin1String("Info1")) beide.save(QStringLiteral("C:/users/root/Temp/info-%1.png").arg(QApplication::style()->name()));
 
     const std::vector<bool> text = abweichend(nurText, keins);
     const std::vector<bool> anders = abweichend(beide, nurText);
