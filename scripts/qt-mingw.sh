@@ -120,7 +120,7 @@ else
 fi
 
 cd "$ARBEIT"
-echo "qt-mingw.sh: building Qt (some 25 minutes on 2 cores)"
+echo "qt-mingw.sh: building Qt (well over half an hour on 2 cores)"
 cmake --build bau --parallel "${WANDLEX_QT_JOBS:-$(nproc)}" > build.log 2>&1 ||
     { tail -60 build.log; exit 1; }
 rm -rf "$ZIEL"

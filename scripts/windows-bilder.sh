@@ -69,5 +69,8 @@ taste Escape
 taste alt+s
 # Temperatures: the temperature sheet.
 warte "Umrechnen leicht gemacht"
-taste alt+t Return
+# The kinds have no Alt keys: a click on "Temperatur" (inside the window), then Enter.
+xdotool mousemove --window "$id" 40 184 click 1
+sleep 1
+taste Return
 bild "Temperatur" docs/windows-temperatur.png

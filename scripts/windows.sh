@@ -6,7 +6,8 @@
 #   3. the installer Wandlex-<version>-Setup.exe (makensis), installed silently, started and
 #      uninstalled by scripts/windows-installer.sh.
 # WANDLEX_QT_MINGW says where the Qt comes from:
-#   bauen      (default) built by scripts/qt-mingw.sh when its cache is missing (some 25 minutes)
+#   bauen      (default) built by scripts/qt-mingw.sh when its cache is missing (well over
+#              half an hour on 2 cores)
 #   vorhanden  used only when the cache is there; without it only the core and its tests
 #              are built and run, and a loud line says so
 # WANDLEX_ANZEIGE names the X display for Xvfb (default: a free one).
@@ -26,8 +27,8 @@ bauen)
 vorhanden)
     QT=$(sh scripts/qt-mingw.sh --vorhanden 2>/dev/null | tail -1) || QT=""
     [ -n "$QT" ] || echo "!!!!! WINDOWS WINDOW TESTS NOT RUN: no Qt for MinGW in" \
-        "${WANDLEX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/wandlex}, and building it (some 25" \
-        "minutes of 2 idle cores) would not fit the run: run sh scripts/qt-mingw.sh once !!!!!" ;;
+        "${WANDLEX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/wandlex}, and building it (well over" \
+        "half an hour of 2 cores) would not fit the run: run sh scripts/qt-mingw.sh once !!!!!" ;;
 *)
     echo "windows.sh: WANDLEX_QT_MINGW is bauen or vorhanden, not \"$WANDLEX_QT_MINGW\"" >&2
     exit 2 ;;
@@ -100,7 +101,9 @@ ctest --test-dir "$BAU" --output-on-failure -j"$(nproc)" --timeout 600
 # One executable: every DLL it loads is one of Windows' own, as Wine's system folder has them.
 PROGRAMM="$BAU/wandlex.exe"
 FREMD=""
+# The API sets (api-ms-win-…, ext-ms-…) are names the loader of Windows 8 and later resolves.
 for dll in $(x86_64-w64-mingw32-objdump -p "$PROGRAMM" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
+    case "$dll" in api-ms-win-* | ext-ms-*) continue ;; esac
     [ -e "$WINEPREFIX/drive_c/windows/system32/$(echo "$dll" | tr 'A-Z' 'a-z')" ] ||
         FREMD="$FREMD $dll"
 done
