@@ -64,9 +64,8 @@ inline Werkzeuglauf fuehreAus(const QString& werkzeug, const QStringList& option
                               : ausgabe;
         const QString fertig = datei + QStringLiteral(".fertig");
         QFile::remove(fertig);
-        QProcess p;
-        p.startDetached(werkzeug, QStringList(optionen) << fuerPdfWerkzeug(pdf)
-                                                        << fuerPdfWerkzeug(datei));
+        QProcess::startDetached(werkzeug, QStringList(optionen)
+                                              << fuerPdfWerkzeug(pdf) << fuerPdfWerkzeug(datei));
         QDeadlineTimer frist(30000);
         while (!QFile::exists(fertig) && !frist.hasExpired())
             QThread::msleep(20);

@@ -4,11 +4,11 @@
 #include "gui/ui/pfade.h"
 #include "gui/ui/texte.h"
 
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintEngine>
-#include <QDir>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -210,8 +210,8 @@ TEST_F(PdfDruck, dokumentEnthaeltKopfSeitenzahlenUndSaetze) {
 
     // Pages as pictures, to look at.
     ASSERT_TRUE(fuehreAus(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40")},
-                          pdf, ordner.filePath(QStringLiteral("seite")))
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40")}, pdf,
+                          ordner.filePath(QStringLiteral("seite")))
                     .beendet);
     EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("seite*.png")}).size(), 2);
     const QString probe = qEnvironmentVariable("WANDLEX_DRUCKPROBE");
