@@ -10,6 +10,7 @@
 #include "gui/ui/meldung.h"
 #include "support/fenstertest.h"
 #include "support/tempordner.h"
+#include "zugangstest.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -200,11 +201,7 @@ struct HilfeFall {
 class Hilfe : public ::testing::TestWithParam<HilfeFall> {
 protected:
     void TearDown() override {
-        for (Formular* f :
-             {static_cast<Formular*>(&programm.form3()), static_cast<Formular*>(&programm.form2()),
-              static_cast<Formular*>(&programm.form5())})
-            if (f->isVisible())
-                f->close();
+        zugangstest::schliesseBlaetter(programm);
         programm.form1().hide();
         fenstertest::verarbeite();
     }

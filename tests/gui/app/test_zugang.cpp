@@ -42,11 +42,7 @@ std::map<QString, QString> namen(QWidget* fenster) {
 class Zugang : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (Formular* f :
-             {static_cast<Formular*>(&programm.form3()), static_cast<Formular*>(&programm.form2()),
-              static_cast<Formular*>(&programm.form5())})
-            if (f->isVisible())
-                f->close();
+        zugangstest::schliesseBlaetter(programm);
         fenstertest::verarbeite();
     }
 

@@ -1,5 +1,9 @@
 #include "zugangstest.h"
 
+#include "gui/app/programm.h"
+#include "gui/rate/form3.h"
+#include "gui/sheet/form2.h"
+#include "gui/temperature/form5.h"
 #include "gui/ui/updown.h"
 
 #include <QAbstractButton>
@@ -98,6 +102,14 @@ void pruefe(QWidget* fenster, const char* zustand) {
         EXPECT_FALSE(gesehen.contains(c.name)) << wer << ": the name is there twice";
         gesehen.insert(c.name);
     }
+}
+
+void schliesseBlaetter(Programm& programm) {
+    for (Formular* f :
+         {static_cast<Formular*>(&programm.form3()), static_cast<Formular*>(&programm.form2()),
+          static_cast<Formular*>(&programm.form5())})
+        if (f->isVisible())
+            f->close();
 }
 
 } // namespace zugangstest

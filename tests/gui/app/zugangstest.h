@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <vector>
 
+class Programm;
+
 // What a screen reader finds in a window through Qt's accessibility interface.
 namespace zugangstest {
 
@@ -25,5 +27,8 @@ QString name(QWidget* w);
 // Checks every control of the window: a name, no "&" in it, the right role, and no name
 // twice. `zustand` says in which state the window was walked.
 void pruefe(QWidget* fenster, const char* zustand);
+
+// Closes the rate dialog and the two sheets where a test left them open.
+void schliesseBlaetter(Programm& programm);
 
 } // namespace zugangstest
