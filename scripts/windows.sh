@@ -116,11 +116,18 @@ if [ -n "${WANDLEX_ANZEIGE:-}" ]; then
     XVFB=$!
     export DISPLAY="$WANDLEX_ANZEIGE"
 else
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$BAU/anzeige" > /dev/null 2>&1 &
+    # Made empty first: the wait must not read an older run's number.
+    : > "$BAU/anzeige"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>> "$BAU/anzeige" > /dev/null 2>&1 &
     XVFB=$!
-    while [ ! -s "$BAU/anzeige" ]; do sleep 0.2; done
+    until grep -q '^[0-9][0-9]*$' "$BAU/anzeige"; do sleep 0.2; done
     export DISPLAY=":$(cat "$BAU/anzeige")"
 fi
+# Wine's desktop takes the display its server's first programs found: the tests ran without
+# one, so the server starts anew, and the desktop with it, on this display.
+"$WINESERVER" -k 2>/dev/null || true
+"$WINESERVER" -w 2>/dev/null || true
+"$WINESERVER" -p
 echo "== wandlex.exe under Wine, Qt's Windows platform, display $DISPLAY =="
 QT_QPA_PLATFORM=windows "$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
 warteAufHauptfenster "$BAU/wandlex.log"
