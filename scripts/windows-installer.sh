@@ -39,7 +39,7 @@ registriert || fehler "no uninstaller registered under $SCHLUESSEL"
     fehler "the uninstaller's entry has no icon"
 echo "Installed: $(cd "$ZIEL" && find . -type f | sort | tr '\n' ' ')and $MENUE/Wandlex.lnk"
 
-QT_QPA_PLATFORM=windows "$WINE" "C:\\Program Files\\Wandlex\\wandlex.exe" > "$WINEPREFIX/../installiert.log" 2>&1 &
+WINEQT_QPA_PLATFORM=windows "$WINE" "C:\\Program Files\\Wandlex\\wandlex.exe" > "$WINEPREFIX/../installiert.log" 2>&1 &
 warteAufHauptfenster "$WINEPREFIX/../installiert.log"
 "$WINESERVER" -k 2>/dev/null || true
 "$WINESERVER" -w 2>/dev/null || true

@@ -335,6 +335,10 @@ protected:
 TEST_P(NichtsAbgeschnitten, jederTextPasstInSeinenPlatz) {
     QWidget* fenster = GetParam().herstelle(programm);
     ASSERT_TRUE(fenster->isVisible());
+    // The scale this run was started for is the one the window has.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        EXPECT_DOUBLE_EQ(fenster->devicePixelRatioF(), qgetenv("QT_SCALE_FACTOR").toDouble());
+    }
     std::ostringstream liste;
     const std::vector<Befund> befunde = abgeschnitten(fenster);
     for (const Befund& b : befunde)
