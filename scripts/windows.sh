@@ -128,8 +128,12 @@ fi
 "$WINESERVER" -k 2>/dev/null || true
 "$WINESERVER" -w 2>/dev/null || true
 "$WINESERVER" -p
+# Wine hands no QT_… variable on to Windows programs, but WINEQT_… as QT_….
+echo "== the windows' letters drawn by Qt's Windows platform under Wine, display $DISPLAY =="
+WINEQT_QPA_PLATFORM=windows "$WINE" "$BAU/test_aussehen.exe" --gtest_brief=1 \
+    --gtest_filter='SchriftDerFenster.*'
 echo "== wandlex.exe under Wine, Qt's Windows platform, display $DISPLAY =="
-QT_QPA_PLATFORM=windows "$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
+WINEQT_QPA_PLATFORM=windows "$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
 warteAufHauptfenster "$BAU/wandlex.log"
 "$WINESERVER" -k 2>/dev/null || true
 "$WINESERVER" -w 2>/dev/null || true

@@ -4,6 +4,7 @@
 #include "core/common/zahlformat.h"
 #include "gui/ui/fokusstil.h"
 #include "gui/ui/texte.h"
+#include "gui/ui/wine.h"
 #include "gui/ui/zugang.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ void richteEin(QApplication& app) {
     QFont::insertSubstitutions(QStringLiteral("Terminal"),
                                {QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"),
                                 QStringLiteral("DejaVu Sans Mono")});
+    wine::richteSchriftEin();
 
     // Every window carries the program's icon, from PNGs of every size that desktops ask for.
     QIcon symbol;

@@ -10,7 +10,9 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QTest>
@@ -210,6 +212,31 @@ TEST(Knopfglyphen, verdeckenInKeinemStilDenText) {
         EXPECT_GE(geprueft, 15);
     }
     QApplication::setStyle(new Fokusstil(vorher));
+}
+
+// Every letter the windows show leaves ink in their font. scripts/windows.sh also runs this
+// with Qt's Windows platform under Wine, whose GDI drew nothing of the "I".
+TEST(SchriftDerFenster, zeichnetJedenBuchstaben) {
+    Programm programm;
+    QLabel probe(&programm.form1());
+    const QString zeichen =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜabcdefghijklmnopqrstuvwxyzäöüß"
+                       "0123456789€");
+    for (const QChar z : zeichen) {
+        QImage bild(40, 40, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter maler(&bild);
+        maler.setFont(probe.font());
+        maler.setPen(Qt::black);
+        maler.drawText(10, 25, QString(z));
+        maler.end();
+        int tinte = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                tinte += qGray(bild.pixel(x, y)) < 128;
+        EXPECT_GT(tinte, 0) << "\"" << QString(z).toStdString() << "\" in "
+                            << probe.font().toString().toStdString();
+    }
 }
 
 } // namespace
