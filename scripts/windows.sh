@@ -129,9 +129,8 @@ fi
 "$WINESERVER" -w 2>/dev/null || true
 "$WINESERVER" -p
 # Wine hands no QT_… variable on to Windows programs, but WINEQT_… as QT_….
-echo "== the windows' letters drawn by Qt's Windows platform under Wine, display $DISPLAY =="
-WINEQT_QPA_PLATFORM=windows "$WINE" "$BAU/test_aussehen.exe" --gtest_brief=1 \
-    --gtest_filter='SchriftDerFenster.*'
+echo "== the windows' looks drawn by Qt's Windows platform under Wine, display $DISPLAY =="
+WINEQT_QPA_PLATFORM=windows "$WINE" "$BAU/test_aussehen.exe" --gtest_brief=1
 echo "== wandlex.exe under Wine, Qt's Windows platform, display $DISPLAY =="
 WINEQT_QPA_PLATFORM=windows "$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
 warteAufHauptfenster "$BAU/wandlex.log"
