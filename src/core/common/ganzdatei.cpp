@@ -161,7 +161,8 @@ void Entwurf::schliesse() {
 }
 
 // Removed before its handle closes: until then no other instance takes it for left behind.
-// Windows removes no file that is still open, and there the open file is the lock itself.
+// On Windows an open file keeps its name until it is closed, and there the open file is the
+// lock itself.
 void Entwurf::verwirf() {
 #ifdef _WIN32
     schliesse();
@@ -185,10 +186,6 @@ Ergebnis Entwurf::uebernimm(const Pruefung& vollstaendig, const Ausweichname& au
         verwirf();
         return fehlschlag(NichtGeschrieben, m_ziel, f);
     }
-#ifdef _WIN32
-    // Windows renames no file that is open without being shared for deleting.
-    schliesse();
-#endif
     int r = m_system.benenne(m_pfad, m_ziel, m_vorhanden);
     for (int versuch = 0; r == EEXIST && ausweichen && versuch < 1000; ++versuch) {
         m_ziel = ausweichen();

@@ -5,7 +5,6 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <sys/stat.h>
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -21,14 +20,58 @@ namespace {
 
 #ifdef _WIN32
 
-// A file opened here cannot be removed while it is open (it is not shared for deleting):
-// that is the lock a running writer holds on its temporary file.
+// The error numbers of the Windows codes a file writer meets, as the C runtime maps them.
+int errnoVon(DWORD code) {
+    switch (code) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_CANNOT_MAKE:
+        return EACCES;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_INVALID_NAME:
+        return EINVAL;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    default:
+        return EIO;
+    }
+}
+
+// A writer's temporary file stays open until it has its name, and an open without any
+// sharing, which is how left files are cleared away, fails while it is: that is the lock.
+// It is shared for writing (fillers such as the PDF writer write it by its name) and for
+// deleting, which lets it take its name while still open.
 class Echt final : public System {
 public:
     int legeAn(const std::filesystem::path& p) override {
-        const int h = _wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                             _S_IREAD | _S_IWRITE);
-        return h >= 0 ? h : -(errno ? errno : EIO);
+        const HANDLE datei = CreateFileW(p.c_str(), GENERIC_WRITE,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                         nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (datei == INVALID_HANDLE_VALUE)
+            return -errnoVon(GetLastError());
+        const int h = _open_osfhandle(reinterpret_cast<intptr_t>(datei), _O_WRONLY | _O_BINARY);
+        if (h < 0) {
+            CloseHandle(datei);
+            DeleteFileW(p.c_str());
+            return -EMFILE;
+        }
+        return h;
     }
     int schreibe(int h, std::string_view daten) override {
         const char* p = daten.data();
@@ -60,7 +103,20 @@ public:
     void sichereOrdner(const std::filesystem::path&) override {}
     void entferne(const std::filesystem::path& p) override { _wunlink(p.c_str()); }
     bool entferneVerwaiste(const std::filesystem::path& p) override {
-        return _wunlink(p.c_str()) == 0;
+        // Only a plain file that no one has open, the link itself where the name is one.
+        const HANDLE datei = CreateFileW(p.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr,
+                                         OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (datei == INVALID_HANDLE_VALUE)
+            return false;
+        FILE_BASIC_INFO art{};
+        FILE_DISPOSITION_INFO weg{};
+        weg.DeleteFile = TRUE;
+        const bool entfernt =
+            GetFileInformationByHandleEx(datei, FileBasicInfo, &art, sizeof art) &&
+            (art.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
+            SetFileInformationByHandle(datei, FileDispositionInfo, &weg, sizeof weg);
+        CloseHandle(datei);
+        return entfernt;
     }
     bool platzFast(const std::filesystem::path& ordner) override {
         ULARGE_INTEGER frei;

@@ -118,10 +118,9 @@ TEST_F(Aufrufe, dieDateiIstAufDerDiskBevorSieIhrenNamenBekommt) {
     EXPECT_LT(benennen, ordnerSichern);
     EXPECT_LT(ordnerSichern, ende);
     EXPECT_LT(schliessen, ende);
-#ifndef _WIN32
-    // The lock on the temporary file holds until the file has its name.
+    // The lock on the temporary file holds until the file has its name: another writer would
+    // clear it away in between.
     EXPECT_GT(schliessen, benennen);
-#endif
     EXPECT_EQ(lies(ordner / "a.csv"), "inhalt");
 }
 
@@ -242,6 +241,26 @@ TEST(TempNamen, erkenntNurDieEigenen) {
     EXPECT_FALSE(ganzdatei::istTempName(".a.csv.01234X6789.teil")); // not our alphabet
     EXPECT_FALSE(ganzdatei::istTempName(".a.csv-0123456789.teil")); // no dot before
     EXPECT_FALSE(ganzdatei::istTempName(".teil"));
+}
+
+// Writing clears away the temporary files left in the folder, but not the one of a draft that
+// is still open.
+TEST_F(Aufrufe, einOffenerEntwurfUeberstehtDasAufraeumenDerAnderen) {
+    const fs::path liegen = ordner / ".alt.csv.abcdefghij.teil";
+    std::ofstream(liegen) << "alt";
+    ganzdatei::Entwurf offen(ordner / "d.pdf");
+    ASSERT_TRUE(offen.angelegt());
+    std::ofstream(offen.pfad()) << "d";
+
+    ASSERT_TRUE(ganzdatei::schreibe(ordner / "a.csv", "a").ok);
+    EXPECT_FALSE(fs::exists(liegen));
+    ASSERT_TRUE(fs::exists(offen.pfad()));
+    EXPECT_FALSE(ganzdatei::echtesSystem().entferneVerwaiste(offen.pfad()));
+
+    const ganzdatei::Ergebnis r = offen.uebernimm();
+    ASSERT_TRUE(r.ok) << r.meldung;
+    EXPECT_EQ(lies(ordner / "d.pdf"), "d");
+    EXPECT_EQ(namen(ordner), (std::vector<std::string>{"a.csv", "d.pdf"}));
 }
 
 #ifndef _WIN32
