@@ -20,7 +20,7 @@ namespace {
 
 #ifdef _WIN32
 
-// The error numbers of the Windows codes a file writer meets, as the C runtime maps them.
+// The error number, and with it the reason the message gives, for a Windows code of creating.
 int errnoVon(DWORD code) {
     switch (code) {
     case ERROR_FILE_EXISTS:
@@ -103,7 +103,7 @@ public:
     void sichereOrdner(const std::filesystem::path&) override {}
     void entferne(const std::filesystem::path& p) override { _wunlink(p.c_str()); }
     bool entferneVerwaiste(const std::filesystem::path& p) override {
-        // Only a plain file that no one has open, the link itself where the name is one.
+        // Only a plain file that no one has open: never a folder, never a link.
         const HANDLE datei = CreateFileW(p.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr,
                                          OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (datei == INVALID_HANDLE_VALUE)
