@@ -1,4 +1,4 @@
-# Sourced by the Windows scripts, after wineboot, with WINE and WINEPREFIX set.
+# Sourced by the Windows scripts, after wineboot, with WINE, WINESERVER and WINEPREFIX set.
 
 # Windows has Arial, Times New Roman and Courier New, in which the windows and tables are
 # measured; Wine has none of them. Their metric twins from Debian, as on Linux, go where Windows
@@ -33,4 +33,12 @@ warteAufHauptfenster() {
     echo "No main window \"$HAUPTFENSTER_TITEL\" on $DISPLAY after 90 s; the program said:" >&2
     cat "$1" >&2
     return 1
+}
+
+# Ends every program of the prefix and starts its server anew, to stay up: Wine's desktop then
+# starts afresh too, on the display DISPLAY names now.
+starteWineNeu() {
+    "$WINESERVER" -k 2>/dev/null || true
+    "$WINESERVER" -w 2>/dev/null || true
+    "$WINESERVER" -p
 }

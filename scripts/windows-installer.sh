@@ -41,9 +41,7 @@ echo "Installed: $(cd "$ZIEL" && find . -type f | sort | tr '\n' ' ')and $MENUE/
 
 WINEQT_QPA_PLATFORM=windows "$WINE" "C:\\Program Files\\Wandlex\\wandlex.exe" > "$WINEPREFIX/../installiert.log" 2>&1 &
 warteAufHauptfenster "$WINEPREFIX/../installiert.log"
-"$WINESERVER" -k 2>/dev/null || true
-"$WINESERVER" -w 2>/dev/null || true
-"$WINESERVER" -p
+starteWineNeu
 
 # The uninstaller copies itself away and runs from there: wait until it is done.
 "$WINE" "C:\\Program Files\\Wandlex\\uninstall.exe" /S > /dev/null 2>&1 ||

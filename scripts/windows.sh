@@ -125,18 +125,14 @@ else
 fi
 # Wine's desktop takes the display its server's first programs found: the tests ran without
 # one, so the server starts anew, and the desktop with it, on this display.
-"$WINESERVER" -k 2>/dev/null || true
-"$WINESERVER" -w 2>/dev/null || true
-"$WINESERVER" -p
+starteWineNeu
 # Wine hands no QT_… variable on to Windows programs, but WINEQT_… as QT_….
 echo "== the windows' looks drawn by Qt's Windows platform under Wine, display $DISPLAY =="
 WINEQT_QPA_PLATFORM=windows "$WINE" "$BAU/test_aussehen.exe" --gtest_brief=1
 echo "== wandlex.exe under Wine, Qt's Windows platform, display $DISPLAY =="
 WINEQT_QPA_PLATFORM=windows "$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
 warteAufHauptfenster "$BAU/wandlex.log"
-"$WINESERVER" -k 2>/dev/null || true
-"$WINESERVER" -w 2>/dev/null || true
-"$WINESERVER" -p
+starteWineNeu
 
 echo "== the installer =="
 rm -rf "$BAU/dist"
