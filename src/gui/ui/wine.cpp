@@ -9,6 +9,9 @@
 
 namespace wine {
 
+namespace {
+
+// Whether Wine's ntdll loaded the program.
 bool laeuft() {
 #ifdef _WIN32
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -17,6 +20,8 @@ bool laeuft() {
     return false;
 #endif
 }
+
+} // namespace
 
 void richteSchriftEin() {
     if (!laeuft() || QGuiApplication::platformName() != QLatin1String("windows"))

@@ -3,9 +3,6 @@
 // What differs when the Windows program runs under Wine rather than on Windows.
 namespace wine {
 
-// Whether Wine's ntdll loaded the program.
-bool laeuft();
-
 // Wine's GDI draws nothing of a glyph whose text origin lies left of the bitmap it draws into,
 // and Qt's GDI font engine draws each glyph into a bitmap of the glyph's own size, from an
 // origin at minus its left bearing: letters with a bearing of a pixel or more, such as the "I"
