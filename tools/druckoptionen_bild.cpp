@@ -4,7 +4,7 @@
 #include "core/print/druckaufnahme.h"
 #include "core/sitzung/sitzung.h"
 #include "gui/print/form4.h"
-#include "gui/ui/anwendung.h"
+#include "gui/app/anwendung.h"
 
 #include <QApplication>
 #include <QPixmap>

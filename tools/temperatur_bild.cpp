@@ -2,7 +2,7 @@
 #include "core/common/zahlformat.h"
 #include "core/sitzung/sitzung.h"
 #include "gui/temperature/form5.h"
-#include "gui/ui/anwendung.h"
+#include "gui/app/anwendung.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "core/common/zahlformat.h"
 #include "core/print/temperaturdruck.h"
 #include "gui/print/druckqt.h"
-#include "gui/ui/anwendung.h"
+#include "gui/app/anwendung.h"
 
 #include <QApplication>
 

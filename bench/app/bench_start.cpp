@@ -3,7 +3,7 @@
 #include "gui/app/form1.h"
 #include "gui/app/programm.h"
 #include "gui/sheet/form2.h"
-#include "gui/ui/anwendung.h"
+#include "gui/app/anwendung.h"
 
 #include <QAbstractButton>
 #include <QApplication>

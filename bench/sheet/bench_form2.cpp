@@ -2,10 +2,10 @@
 // computation with 500 records in the lists, and handing the 500 records on.
 #include "gui/app/programm.h"
 #include "gui/sheet/form2.h"
-#include "gui/ui/dateiwahl.h"
+#include "gui/dialog/dateiwahl.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/listbox.h"
-#include "gui/ui/meldung.h"
+#include "gui/dialog/meldung.h"
 
 #include <QAbstractButton>
 #include <QAction>

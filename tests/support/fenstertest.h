@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/common/signal.h"
-#include "gui/ui/meldung.h"
+#include "gui/dialog/meldung.h"
 
 #include <QApplication>
 #include <QListWidget>

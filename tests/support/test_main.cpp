@@ -1,5 +1,5 @@
 #include "core/common/zahlformat.h"
-#include "gui/ui/anwendung.h"
+#include "gui/app/anwendung.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,8 +8,8 @@
 #include "gui/app/form1_texte.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/farben.h"
-#include "gui/ui/hilfe.h"
-#include "gui/ui/meldung.h"
+#include "gui/dialog/hilfe.h"
+#include "gui/dialog/meldung.h"
 #include "gui/ui/radio.h"
 
 using texte::q;

@@ -1,7 +1,7 @@
 #include "gui/print/druckqt.h"
 
 #include "core/common/pdfablage.h"
-#include "gui/ui/pfade.h"
+#include "gui/storage/pfade.h"
 #include "gui/ui/texte.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "core/print/druck_texte.h"
 #include "gui/print/druckqt.h"
-#include "gui/ui/ablage.h"
+#include "gui/storage/ablage.h"
 #include "gui/ui/texte.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/ui/dateiwahl.h"
+#include "gui/dialog/dateiwahl.h"
 
 #include <QString>
 #include <functional>

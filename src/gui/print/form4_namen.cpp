@@ -3,7 +3,7 @@
 #include "gui/print/form4_texte.h"
 #include "gui/ui/texte.h"
 #include "gui/ui/updown.h"
-#include "gui/ui/zugang.h"
+#include "gui/access/zugang.h"
 
 #include <QGroupBox>
 #include <QLabel>

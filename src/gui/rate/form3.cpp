@@ -8,8 +8,8 @@
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
-#include "gui/ui/hilfe.h"
-#include "gui/ui/zugang.h"
+#include "gui/dialog/hilfe.h"
+#include "gui/access/zugang.h"
 
 #include <QGroupBox>
 

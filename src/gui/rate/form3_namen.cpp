@@ -2,7 +2,7 @@
 
 #include "gui/rate/form3_texte.h"
 #include "gui/ui/texte.h"
-#include "gui/ui/zugang.h"
+#include "gui/access/zugang.h"
 
 #include <QGroupBox>
 #include <QLabel>

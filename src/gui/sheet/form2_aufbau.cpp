@@ -8,12 +8,12 @@
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
-#include "gui/ui/hilfe.h"
+#include "gui/dialog/hilfe.h"
 #include "gui/ui/listbox.h"
-#include "gui/ui/loeschfeld.h"
+#include "gui/frame/loeschfeld.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
-#include "gui/ui/satzanzeige.h"
+#include "gui/frame/satzanzeige.h"
 #include "gui/ui/tastenkuerzel.h"
 
 #include <QLabel>

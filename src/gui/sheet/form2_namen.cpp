@@ -2,8 +2,8 @@
 
 #include "core/sitzung/sitzung.h"
 #include "gui/ui/texte.h"
-#include "gui/ui/zugang.h"
-#include "gui/ui/zugang_texte.h"
+#include "gui/access/zugang.h"
+#include "gui/access/zugang_texte.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -8,15 +8,15 @@
 #include "gui/print/form4.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
-#include "gui/ui/freigabe.h"
+#include "gui/frame/freigabe.h"
 #include "gui/ui/listbox.h"
-#include "gui/ui/loeschfeld.h"
-#include "gui/ui/meldung.h"
+#include "gui/frame/loeschfeld.h"
+#include "gui/dialog/meldung.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
-#include "gui/ui/satzanzeige.h"
+#include "gui/frame/satzanzeige.h"
 #include "gui/ui/texte.h"
-#include "gui/ui/zugang.h"
+#include "gui/access/zugang.h"
 
 #include <QLabel>
 

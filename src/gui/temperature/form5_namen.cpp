@@ -2,8 +2,8 @@
 
 #include "core/temperature/temperatur_texte.h"
 #include "gui/ui/texte.h"
-#include "gui/ui/zugang.h"
-#include "gui/ui/zugang_texte.h"
+#include "gui/access/zugang.h"
+#include "gui/access/zugang_texte.h"
 
 #include <QLabel>
 #include <string_view>

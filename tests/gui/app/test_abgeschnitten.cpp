@@ -9,7 +9,7 @@
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/eingabe.h"
-#include "gui/ui/meldung.h"
+#include "gui/dialog/meldung.h"
 #include "gui/ui/radio.h"
 #include "support/fenstertest.h"
 

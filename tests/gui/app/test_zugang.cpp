@@ -6,7 +6,7 @@
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/radio.h"
-#include "gui/ui/zugang.h"
+#include "gui/access/zugang.h"
 #include "support/fenstertest.h"
 #include "zugangstest.h"
 

@@ -5,7 +5,7 @@
 #include "gui/print/druckqt.h"
 #include "gui/print/form4.h"
 #include "gui/ui/listbox.h"
-#include "gui/ui/meldung.h"
+#include "gui/dialog/meldung.h"
 #include "support/dokumentordner.h"
 #include "support/druckbeispiel.h"
 #include "support/fenstertest.h"

@@ -5,8 +5,8 @@
 #include "euro_druckoptionen.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/form4.h"
-#include "gui/ui/einstellungen.h"
-#include "gui/ui/meldung.h"
+#include "gui/storage/einstellungen.h"
+#include "gui/dialog/meldung.h"
 #include "support/dokumentordner.h"
 #include "support/fenstertest.h"
 

@@ -7,7 +7,7 @@
 #include "gui/print/form4.h"
 #include "gui/ui/farben.h"
 #include "gui/ui/listbox.h"
-#include "gui/ui/meldung.h"
+#include "gui/dialog/meldung.h"
 #include "gui/ui/radio.h"
 #include "gui/ui/updown.h"
 #include "support/druckbeispiel.h"

@@ -5,7 +5,7 @@
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/listbox.h"
-#include "gui/ui/meldung.h"
+#include "gui/dialog/meldung.h"
 #include "gui/ui/radio.h"
 #include "support/dokumentordner.h"
 #include "support/fenstertest.h"

@@ -2,7 +2,7 @@
 #include "gui/app/programm.h"
 #include "gui/print/form4.h"
 #include "gui/sheet/form2.h"
-#include "gui/ui/meldung.h"
+#include "gui/dialog/meldung.h"
 #include "gui/ui/radio.h"
 #include "support/dokumentordner.h"
 #include "support/fenstertest.h"

@@ -3,7 +3,7 @@
 #include "core/common/zahlformat.h"
 #include "form5test.h"
 #include "gui/ui/farben.h"
-#include "gui/ui/meldung.h"
+#include "gui/dialog/meldung.h"
 
 namespace {
 

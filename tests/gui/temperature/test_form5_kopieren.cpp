@@ -1,6 +1,6 @@
 #include "core/common/zahltext.h"
 #include "form5test.h"
-#include "gui/ui/dateiwahl.h"
+#include "gui/dialog/dateiwahl.h"
 #include "support/dokumentordner.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "gui/ui/pfade.h"
+#include "gui/storage/pfade.h"
 
 #include "core/common/pdfablage.h"
 

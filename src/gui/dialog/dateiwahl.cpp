@@ -1,4 +1,4 @@
-#include "gui/ui/dateiwahl.h"
+#include "gui/dialog/dateiwahl.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

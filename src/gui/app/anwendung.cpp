@@ -1,11 +1,11 @@
-#include "gui/ui/anwendung.h"
+#include "gui/app/anwendung.h"
 
 #include "core/common/signal.h"
 #include "core/common/zahlformat.h"
 #include "gui/ui/fokusstil.h"
 #include "gui/ui/texte.h"
-#include "gui/ui/wine.h"
-#include "gui/ui/zugang.h"
+#include "gui/app/wine.h"
+#include "gui/access/zugang.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "gui/ui/kopieraktionen.h"
+#include "gui/frame/kopieraktionen.h"
 
 #include "core/common/ganzdatei.h"
 #include "core/common/pdfablage.h"
@@ -7,13 +7,13 @@
 #ifdef WANDLEX_XLSX
 #include "core/common/xlsxtabelle.h"
 #endif
-#include "gui/ui/ablage.h"
-#include "gui/ui/dateiwahl.h"
+#include "gui/storage/ablage.h"
+#include "gui/dialog/dateiwahl.h"
 #include "gui/ui/kontextmenue.h"
-#include "gui/ui/kopieraktionen_texte.h"
+#include "gui/frame/kopieraktionen_texte.h"
 #include "gui/ui/listbox.h"
-#include "gui/ui/meldung.h"
-#include "gui/ui/pfade.h"
+#include "gui/dialog/meldung.h"
+#include "gui/storage/pfade.h"
 #include "gui/ui/texte.h"
 
 #include <QAction>

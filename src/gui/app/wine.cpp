@@ -1,4 +1,4 @@
-#include "gui/ui/wine.h"
+#include "gui/app/wine.h"
 
 #include <QApplication>
 #include <QFont>

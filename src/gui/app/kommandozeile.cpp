@@ -1,6 +1,6 @@
-#include "gui/ui/kommandozeile.h"
+#include "gui/app/kommandozeile.h"
 
-#include "gui/ui/kommandozeile_texte.h"
+#include "gui/app/kommandozeile_texte.h"
 #include "gui/ui/texte.h"
 
 #include <QCommandLineOption>

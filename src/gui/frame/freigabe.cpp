@@ -1,4 +1,4 @@
-#include "gui/ui/freigabe.h"
+#include "gui/frame/freigabe.h"
 
 namespace freigabe {
 

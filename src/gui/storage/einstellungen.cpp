@@ -1,4 +1,4 @@
-#include "gui/ui/einstellungen.h"
+#include "gui/storage/einstellungen.h"
 
 #include <QSettings>
 #include <QStandardPaths>

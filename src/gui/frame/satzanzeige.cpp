@@ -1,6 +1,6 @@
-#include "gui/ui/satzanzeige.h"
+#include "gui/frame/satzanzeige.h"
 
-#include "gui/ui/kopieraktionen.h"
+#include "gui/frame/kopieraktionen.h"
 #include "gui/ui/listbox.h"
 #include "gui/ui/sortierung.h"
 #include "gui/ui/texte.h"

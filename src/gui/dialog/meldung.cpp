@@ -1,4 +1,4 @@
-#include "gui/ui/meldung.h"
+#include "gui/dialog/meldung.h"
 
 #include "gui/ui/texte.h"
 

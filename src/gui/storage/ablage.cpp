@@ -1,8 +1,8 @@
-#include "gui/ui/ablage.h"
+#include "gui/storage/ablage.h"
 
 #include "core/common/pdfablage.h"
-#include "gui/ui/einstellungen.h"
-#include "gui/ui/pfade.h"
+#include "gui/storage/einstellungen.h"
+#include "gui/storage/pfade.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "gui/ui/konsole.h"
+#include "gui/app/konsole.h"
 
 #include <cstdio>
 

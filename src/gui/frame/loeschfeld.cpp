@@ -1,4 +1,4 @@
-#include "gui/ui/loeschfeld.h"
+#include "gui/frame/loeschfeld.h"
 
 #include "core/common/blaetter_texte.h"
 #include "gui/ui/bau.h"

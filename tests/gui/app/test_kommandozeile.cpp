@@ -1,5 +1,5 @@
-#include "gui/ui/anwendung.h"
-#include "gui/ui/kommandozeile.h"
+#include "gui/app/anwendung.h"
+#include "gui/app/kommandozeile.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "gui/ui/zugang.h"
+#include "gui/access/zugang.h"
 
 #include "core/common/farbe.h"
 #include "gui/ui/farben.h"
