@@ -84,6 +84,16 @@ void Satzliste::leeren() {
         spalte.clear();
 }
 
+bool Satzliste::setzeSpalten(std::vector<std::vector<std::string>> spalten) {
+    if (spalten.size() != m_spalten.size())
+        return false;
+    for (const auto& spalte : spalten)
+        if (spalte.size() != spalten[0].size())
+            return false;
+    m_spalten = std::move(spalten);
+    return true;
+}
+
 tabellentext::Tabelle Satzliste::tabelle(std::vector<std::string> kopf,
                                          const std::vector<std::size_t>& spalten) const {
     tabellentext::Tabelle t{std::move(kopf), {}};

@@ -41,6 +41,9 @@ public:
     // False for an index outside.
     bool entferne(int index);
     void leeren();
+    // Puts back columns that this list held before, line for line: they are in its order.
+    // False, changing nothing, when their number or lengths do not match.
+    bool setzeSpalten(std::vector<std::vector<std::string>> spalten);
 
     // The chosen columns of every record under their heads: for the clipboard and CSV.
     tabellentext::Tabelle tabelle(std::vector<std::string> kopf,
