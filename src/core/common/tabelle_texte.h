@@ -16,6 +16,9 @@ inline constexpr std::string_view Schritt = "&Schritt:";
 inline constexpr std::string_view Einheit = "&Einheit:";
 inline constexpr std::string_view Ok = "OK";
 inline constexpr std::string_view OkHinweis = "Erstellt die Tabelle in den Listen";
+inline constexpr std::string_view Hinweis =
+    "Die Tabelle läuft von „Von“ bis „Bis“ in Schritten von „Schritt“ und hat höchstens "
+    "10.000 Zeilen.";
 
 // The field a message is about, before the field check's own text.
 inline constexpr std::string_view FeldVon = "Von: ";

@@ -2,6 +2,7 @@
 
 #include "core/common/text.h"
 #include "core/sitzung/satzliste.h"
+#include "core/sitzung/verlauf.h"
 
 #include <cstdint>
 #include <string>
@@ -39,4 +40,10 @@ struct Sitzung {
     Satzliste Blattsaetze{2, Satzliste::Gleichstand::ZweiteSpalte};
     // Kelvin, Celsius and Fahrenheit of the temperature sheet, whichever of them it shows.
     Satzliste Temperatursaetze{3, Satzliste::Gleichstand::Ankunft};
+    // The lists hold a table that the user made (and what was added to it since).
+    bool BlattTabelle = false;
+    bool TemperaturTabelle = false;
+    // What the lists of each variant held before their changes, for undo; it outlives the
+    // sheet's window, so that a variant opened again can bring back what it had.
+    Verlaeufe Listenverlauf;
 };

@@ -226,7 +226,9 @@ void TForm4::aktivierung() {
     m_rb1->setzeGewaehlt();
     const int zeilen = listenZeilen();
     m_rg1->setEnabled(zeilen >= 1);
-    m_rg1->setzeIndex(zeilen < 10 ? 1 : 0);
+    // A table the user made is what is to be printed, however short.
+    const bool tabelle = m_temperaturen ? m_sitzung.TemperaturTabelle : m_sitzung.BlattTabelle;
+    m_rg1->setzeIndex(zeilen < 10 && !tabelle ? 1 : 0);
     richteFuerBlattEin();
     Akt_DrAnz();
     zeigeZiel();

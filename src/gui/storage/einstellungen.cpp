@@ -23,4 +23,33 @@ void schreibe(const QString& schluessel, const QVariant& wert) {
     s.sync();
 }
 
+namespace {
+QString tabellenschluessel(int typ, const char* teil) {
+    return QStringLiteral("tabelle/%1/%2").arg(typ).arg(QString::fromLatin1(teil));
+}
+} // namespace
+
+LetzteTabelle letzteTabelle(int typ) {
+    QSettings s(datei(), QSettings::IniFormat);
+    LetzteTabelle t;
+    bool zahl = false;
+    const int einheit = s.value(tabellenschluessel(typ, "einheit")).toInt(&zahl);
+    if (!zahl || einheit < 0)
+        return t;
+    t.von = s.value(tabellenschluessel(typ, "von")).toString();
+    t.bis = s.value(tabellenschluessel(typ, "bis")).toString();
+    t.schritt = s.value(tabellenschluessel(typ, "schritt")).toString();
+    t.einheit = einheit;
+    return t;
+}
+
+void merkeTabelle(int typ, const LetzteTabelle& tabelle) {
+    QSettings s(datei(), QSettings::IniFormat);
+    s.setValue(tabellenschluessel(typ, "von"), tabelle.von);
+    s.setValue(tabellenschluessel(typ, "bis"), tabelle.bis);
+    s.setValue(tabellenschluessel(typ, "schritt"), tabelle.schritt);
+    s.setValue(tabellenschluessel(typ, "einheit"), tabelle.einheit);
+    s.sync();
+}
+
 } // namespace einstellungen

@@ -11,4 +11,12 @@ namespace einstellungen {
 QVariant lies(const QString& schluessel, const QVariant& sonst = {});
 void schreibe(const QString& schluessel, const QVariant& wert);
 
+// The last table a sheet made for a variant: its texts as typed and the unit's index.
+struct LetzteTabelle {
+    QString von, bis, schritt;
+    int einheit = -1; // -1: none made yet
+};
+LetzteTabelle letzteTabelle(int typ);
+void merkeTabelle(int typ, const LetzteTabelle& tabelle);
+
 } // namespace einstellungen

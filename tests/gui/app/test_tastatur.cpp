@@ -286,10 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
                       HilfeFall{"temperaturen", "temperaturen", "Temperaturblatt"}),
     [](const auto& info) { return info.param.name; });
 
-// Each page links to the other four, and every link leads to a page that is built in.
+// Each page links to the others, and every link leads to a page that is built in.
 TEST(Hilfeseiten, verweisenAufeinander) {
     const QStringList seiten = {"hauptfenster", "umrechenblatt", "kursanpassung", "drucken",
-                                "temperaturen"};
+                                "temperaturen", "tabelle"};
     for (const QString& seite : seiten) {
         QFile datei(QStringLiteral(":/hilfe/%1.html").arg(seite));
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << seite.toStdString();
