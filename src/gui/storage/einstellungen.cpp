@@ -1,5 +1,7 @@
 #include "gui/storage/einstellungen.h"
 
+#include "core/common/text.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -27,6 +29,12 @@ namespace {
 QString tabellenschluessel(int typ, const char* teil) {
     return QStringLiteral("tabelle/%1/%2").arg(typ).arg(QString::fromLatin1(teil));
 }
+
+// The file is anyone's to edit: no more than a field takes comes back.
+QString feldtext(const QVariant& wert) {
+    const QByteArray utf8 = wert.toString().toUtf8();
+    return QString::fromStdString(text::kappen(std::string_view(utf8.data(), utf8.size()), 17));
+}
 } // namespace
 
 LetzteTabelle letzteTabelle(int typ) {
@@ -36,9 +44,9 @@ LetzteTabelle letzteTabelle(int typ) {
     const int einheit = s.value(tabellenschluessel(typ, "einheit")).toInt(&zahl);
     if (!zahl || einheit < 0)
         return t;
-    t.von = s.value(tabellenschluessel(typ, "von")).toString();
-    t.bis = s.value(tabellenschluessel(typ, "bis")).toString();
-    t.schritt = s.value(tabellenschluessel(typ, "schritt")).toString();
+    t.von = feldtext(s.value(tabellenschluessel(typ, "von")));
+    t.bis = feldtext(s.value(tabellenschluessel(typ, "bis")));
+    t.schritt = feldtext(s.value(tabellenschluessel(typ, "schritt")));
     t.einheit = einheit;
     return t;
 }
