@@ -12,17 +12,17 @@
 #include "core/sitzung/sitzung.h"
 #include "core/temperature/skalen.h"
 #include "core/temperature/temperatur_texte.h"
+#include "gui/dialog/hilfe.h"
+#include "gui/dialog/meldung.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/druckwege.h"
 #include "gui/print/form4_namen.h"
 #include "gui/print/form4_texte.h"
 #include "gui/storage/ablage.h"
-#include "gui/ui/bau.h"
 #include "gui/storage/einstellungen.h"
-#include "gui/ui/farben.h"
-#include "gui/dialog/hilfe.h"
-#include "gui/dialog/meldung.h"
 #include "gui/storage/pfade.h"
+#include "gui/ui/bau.h"
+#include "gui/ui/farben.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
 #include "gui/ui/updown.h"
@@ -195,9 +195,9 @@ void TForm4::richteFuerBlattEin() {
         m_rg2->eintrag(0)->setText(q(t::Nach + m_sitzung.Datenblatt.Name1.str()));
         m_rg2->eintrag(1)->setText(q(t::Nach + m_sitzung.Datenblatt.Name2.str()));
         const std::int32_t fokus = m_sitzung.Fokus2;
-        if (fokus == fokus2::Edit1 || fokus == fokus2::ListBox1)
+        if (fokus2::istEinheit1(fokus))
             m_rg2->setzeIndex(0);
-        else if (fokus == fokus2::Edit2 || fokus == fokus2::ListBox2)
+        else if (fokus2::istEinheit2(fokus))
             m_rg2->setzeIndex(1);
         return;
     }
