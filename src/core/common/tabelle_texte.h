@@ -2,23 +2,8 @@
 
 #include <string_view>
 
-// The texts of the table that both sheets make on request, and of its dialog.
+// Why a table that the user asks for cannot be made.
 namespace tabelle_texte {
-
-inline constexpr std::string_view Knopf = "&Tabelle …";
-inline constexpr std::string_view KnopfHinweis =
-    "Erstellt eine Tabelle von einem Wert bis zu einem anderen in Schritten nach Wahl";
-
-inline constexpr std::string_view Titel = "Tabelle";
-inline constexpr std::string_view Von = "&Von:";
-inline constexpr std::string_view Bis = "&Bis:";
-inline constexpr std::string_view Schritt = "&Schritt:";
-inline constexpr std::string_view Einheit = "&Einheit:";
-inline constexpr std::string_view Ok = "OK";
-inline constexpr std::string_view OkHinweis = "Erstellt die Tabelle in den Listen";
-inline constexpr std::string_view Hinweis =
-    "Die Tabelle läuft von „Von“ bis „Bis“ in Schritten von „Schritt“ und hat höchstens "
-    "10.000 Zeilen.";
 
 // The field a message is about, before the field check's own text.
 inline constexpr std::string_view FeldVon = "Von: ";

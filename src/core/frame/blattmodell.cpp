@@ -10,4 +10,12 @@ bool Blattmodell::waehle(int index) {
     return true;
 }
 
+Tabellenwunsch Blattmodell::tabellenVorgabe(std::size_t einheit) const {
+    return {"1", "500", "1", einheit};
+}
+
+Tabelle Blattmodell::baueTabelle(const Tabellenwunsch&) const {
+    return {};
+}
+
 } // namespace blatt

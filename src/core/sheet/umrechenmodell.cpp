@@ -1,5 +1,6 @@
 #include "core/sheet/umrechenmodell.h"
 
+#include "core/sheet/blatttabelle.h"
 #include "core/sheet/umrechnung.h"
 
 using blatt::Ort;
@@ -150,4 +151,18 @@ std::size_t Umrechenmodell::normSpalte() const {
 void Umrechenmodell::uebernimm(const Satzliste::Satz& satz) {
     m_zeile1 = satz[0];
     m_zeile2 = satz[1];
+}
+
+std::vector<std::string> Umrechenmodell::tabellenEinheiten() const {
+    const TDatenblatt& blatt = m_sitzung.Datenblatt;
+    // A free variant may leave a name empty; its symbol stands in.
+    return {blatt.Name1.empty() ? blatt.Kurz1.str() : blatt.Name1.str(),
+            blatt.Name2.empty() ? blatt.Kurz2.str() : blatt.Name2.str()};
+}
+
+blatt::Tabelle Umrechenmodell::baueTabelle(const blatt::Tabellenwunsch& wunsch) const {
+    const blatttabelle::Tabelle t =
+        blatttabelle::baue({wunsch.von, wunsch.bis, wunsch.schritt, wunsch.einheit == 0},
+                           m_sitzung.Datenblatt, m_sitzung.Nachkomma);
+    return {t.meldung, t.saetze, wunsch.einheit == 0 ? 0u : 1u};
 }

@@ -1,9 +1,9 @@
 #include "gui/frame/tabellendialog.h"
 
 #include "core/common/farbe.h"
-#include "core/common/tabelle_texte.h"
 #include "gui/access/zugang.h"
 #include "gui/dialog/hilfe.h"
+#include "gui/frame/tabellendialog_texte.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
@@ -12,7 +12,7 @@
 #include <QKeyEvent>
 
 namespace {
-namespace t = tabelle_texte;
+namespace t = tabellendialog_texte;
 using texte::q;
 
 // As long as the sheets' own fields: a list line.

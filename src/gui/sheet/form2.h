@@ -28,8 +28,9 @@ private:
 
     // Handlers.
     void Init_Form2();
-    // False when the sheet closed for want of a rate.
-    bool AendKursClick();
+    // False when the sheet closed for want of a rate. `ausDemBlatt`: the user asked for a new
+    // rate, and the lists it empties can come back.
+    bool AendKursClick(bool ausDemBlatt = false);
     void Drucke();
 
     // Routines of the window.
@@ -51,6 +52,7 @@ private:
     QAbstractButton* m_button4;
     QAbstractButton* m_button5;
     QAbstractButton* m_button6;
+    QAbstractButton* m_buttonTabelle;
     RadioKnopf* m_radioButton1;
     RadioKnopf* m_radioButton2;
     Loeschfeld* m_loeschfeld;

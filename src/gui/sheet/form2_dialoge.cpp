@@ -9,7 +9,7 @@ void TForm2::setzeDialoge(TForm3* form3, TForm4* form4) {
     m_form4 = form4;
 }
 
-bool TForm2::AendKursClick() {
+bool TForm2::AendKursClick(bool ausDemBlatt) {
     if (!m_form3)
         return true;
     const bool gemerkt = m_form3->Uebernahme;
@@ -27,8 +27,11 @@ bool TForm2::AendKursClick() {
             Schliessen();
         return false;
     }
-    if (uebernommen)
+    if (uebernommen) {
+        if (ausDemBlatt)
+            merkeListen();
         BauBlatt();
+    }
     return true;
 }
 

@@ -154,6 +154,8 @@ TEST_P(Kontextmenue, oeffnetAmGewaehltenSatzUndKopiertUndSpeichertPerTaste) {
         QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(menue);
         ASSERT_EQ(zugang->childCount(), menue->actions().size());
         for (int i = 0; i < menue->actions().size(); ++i) {
+            if (menue->actions()[i]->isSeparator())
+                continue;
             const QString text = menue->actions()[i]->text();
             const qsizetype und = text.indexOf(u'&');
             ASSERT_GE(und, 0) << text.toStdString();
