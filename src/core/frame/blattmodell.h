@@ -49,14 +49,19 @@ struct Tabellenwunsch {
     std::size_t einheit = 0; // by tabellenEinheiten()
 };
 
-// The records of a table in the order of its range, and the column of the unit it was given
-// in; or why it cannot be made.
+// The records of a table from its smallest value up, the one of them that the range ends
+// with, and the column of the unit it was given in; or why it cannot be made.
 struct Tabelle {
     std::string meldung;
     std::vector<Satzliste::Satz> saetze;
+    std::size_t letzter = 0;
     std::size_t spalte = 0;
     bool ok() const { return meldung.empty(); }
 };
+
+// From the records in the order of the range: up, so that each goes in after the last.
+Tabelle aufsteigend(std::string meldung, std::vector<Satzliste::Satz> saetze, bool abwaerts,
+                    std::size_t spalte);
 
 class Blattmodell {
 public:

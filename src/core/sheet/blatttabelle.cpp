@@ -20,6 +20,7 @@ Tabelle baue(const Anfrage& anfrage, const TDatenblatt& blatt, std::int32_t nach
         tabelle.meldung = p.meldung;
         return tabelle;
     }
+    tabelle.abwaerts = p.bereich.schritt < 0;
     tabelle.saetze.reserve(static_cast<std::size_t>(p.bereich.zeilen));
     for (int i = 0; i < p.bereich.zeilen; ++i) {
         long double wert1 = 0.0L;

@@ -20,6 +20,7 @@ struct Anfrage {
 struct Tabelle {
     std::string meldung;                 // why it cannot be made; empty when it can
     std::vector<Satzliste::Satz> saetze; // in the order of the range, from Von
+    bool abwaerts = false;               // the range runs from a larger value down
     bool ok() const { return meldung.empty(); }
 };
 

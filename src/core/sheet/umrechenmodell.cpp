@@ -161,8 +161,9 @@ std::vector<std::string> Umrechenmodell::tabellenEinheiten() const {
 }
 
 blatt::Tabelle Umrechenmodell::baueTabelle(const blatt::Tabellenwunsch& wunsch) const {
-    const blatttabelle::Tabelle t =
+    blatttabelle::Tabelle t =
         blatttabelle::baue({wunsch.von, wunsch.bis, wunsch.schritt, wunsch.einheit == 0},
                            m_sitzung.Datenblatt, m_sitzung.Nachkomma);
-    return {t.meldung, t.saetze, wunsch.einheit == 0 ? 0u : 1u};
+    return blatt::aufsteigend(std::move(t.meldung), std::move(t.saetze), t.abwaerts,
+                              wunsch.einheit == 0 ? 0u : 1u);
 }

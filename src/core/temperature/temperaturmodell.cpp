@@ -143,7 +143,8 @@ blatt::Tabelle Temperaturmodell::baueTabelle(const blatt::Tabellenwunsch& wunsch
     if (wunsch.einheit >= skalen.size())
         return {};
     const Skala s = skalen[wunsch.einheit];
-    const temperaturtabelle::Tabelle t =
+    temperaturtabelle::Tabelle t =
         temperaturtabelle::baue({wunsch.von, wunsch.bis, wunsch.schritt, s});
-    return {t.meldung, t.saetze, static_cast<std::size_t>(s)};
+    return blatt::aufsteigend(std::move(t.meldung), std::move(t.saetze), t.abwaerts,
+                              static_cast<std::size_t>(s));
 }

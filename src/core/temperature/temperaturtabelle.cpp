@@ -21,6 +21,7 @@ Tabelle baue(const Anfrage& anfrage) {
         tabelle.meldung = p.meldung;
         return tabelle;
     }
+    tabelle.abwaerts = p.bereich.schritt < 0;
     tabelle.saetze.reserve(static_cast<std::size_t>(p.bereich.zeilen));
     for (int i = 0; i < p.bereich.zeilen; ++i) {
         const long double wert = p.bereich.wert(i);

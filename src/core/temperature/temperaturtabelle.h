@@ -19,6 +19,7 @@ struct Anfrage {
 struct Tabelle {
     std::string meldung;                 // why it cannot be made; empty when it can
     std::vector<Satzliste::Satz> saetze; // Kelvin, Celsius, Fahrenheit; from Von on
+    bool abwaerts = false;               // the range runs from a larger value down
     bool ok() const { return meldung.empty(); }
 };
 

@@ -63,8 +63,8 @@ void Blattrahmen::BauTabelle() {
                m_anzeige->eingefuegt(modell.saetze().einfuegen(satz), satz);
            });
     modell.setzeTabelle(true);
-    // As after a norm list: the record made last is the current one.
-    modell.waehle(modell.saetze().finde(saetze.back()));
+    // As after a norm list: the record the range ends with is the current one.
+    modell.waehle(modell.saetze().finde(saetze[tabelle.letzter]));
     ZeigeWerte(true, false);
     if (tabelle.spalte < m_radios.size())
         m_radios[tabelle.spalte]->setzeGewaehlt();
