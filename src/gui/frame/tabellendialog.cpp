@@ -51,6 +51,8 @@ Tabellendialog::Tabellendialog(QWidget* eltern) : Formular(eltern) {
         bau::label(this, "TabelleEinheitLabel", {16, 104, 72, 13}, q(t::Einheit));
     m_einheit = bau::control<QComboBox>(this, "TabelleEinheit", {96, 100, 188, 22});
     zugang::beschrifte(einheitLabel, m_einheit);
+    // A reader on Linux names a combo box by its label's name: that without the colon.
+    zugang::nenne(einheitLabel, m_einheit->accessibleName());
 
     m_meldung = bau::label(this, "TabelleMeldung", {16, 132, 268, 41});
     m_meldung->setAlignment(Qt::AlignCenter);
