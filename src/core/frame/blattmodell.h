@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,6 +130,11 @@ public:
     // Whether the lists hold a table the user made (the print options offer it first).
     virtual bool istTabelle() const { return m_tabelle; }
     virtual void setzeTabelle(bool tabelle) { m_tabelle = tabelle; }
+
+    // What else the records' lines depend on (the rate), where the sheet has such; undo
+    // brings it back with the lines.
+    virtual std::optional<Listenbezug> bezug() const { return std::nullopt; }
+    virtual void setzeBezug(const Listenbezug&) {}
 
     // The variant the sheet shows: the key of what is remembered of it.
     virtual int variante() const { return 0; }

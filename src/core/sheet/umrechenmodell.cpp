@@ -167,3 +167,24 @@ blatt::Tabelle Umrechenmodell::baueTabelle(const blatt::Tabellenwunsch& wunsch) 
     return blatt::aufsteigend(std::move(t.meldung), std::move(t.saetze), t.abwaerts,
                               wunsch.einheit == 0 ? 0u : 1u);
 }
+
+std::optional<Listenbezug> Umrechenmodell::bezug() const {
+    const TDatenblatt& blatt = m_sitzung.Datenblatt;
+    return Listenbezug{
+        blatt.Kurs,
+        m_sitzung.Nachkomma,
+        {blatt.Name1.str(), blatt.Kurz1.str(), blatt.Name2.str(), blatt.Kurz2.str()}};
+}
+
+void Umrechenmodell::setzeBezug(const Listenbezug& bezug) {
+    if (bezug.texte.size() != 4 || bezug.kurs == 0.0L)
+        return;
+    TDatenblatt& blatt = m_sitzung.Datenblatt;
+    blatt.Kurs = bezug.kurs;
+    m_sitzung.Nachkomma = bezug.nachkomma;
+    blatt.Name1 = bezug.texte[0];
+    blatt.Kurz1 = bezug.texte[1];
+    blatt.Name2 = bezug.texte[2];
+    blatt.Kurz2 = bezug.texte[3];
+    m_rundungsHinweis = umrechnung::rundungsHinweis(m_sitzung.Nachkomma);
+}

@@ -57,6 +57,9 @@ public:
     std::vector<std::string> tabellenEinheiten() const override;
     std::size_t tabellenEinheit() const override { return normSpalte(); }
     blatt::Tabelle baueTabelle(const blatt::Tabellenwunsch& wunsch) const override;
+    // The rate, the decimals, and the names and symbols of the units.
+    std::optional<Listenbezug> bezug() const override;
+    void setzeBezug(const Listenbezug& bezug) override;
     bool istTabelle() const override { return m_sitzung.BlattTabelle; }
     void setzeTabelle(bool tabelle) override { m_sitzung.BlattTabelle = tabelle; }
     int variante() const override { return m_sitzung.Typ; }

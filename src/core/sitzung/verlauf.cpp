@@ -2,13 +2,15 @@
 
 namespace listenstand {
 
-Listenstand von(const Satzliste& saetze, int auswahl, bool tabelle) {
+Listenstand von(const Satzliste& saetze, int auswahl, bool tabelle,
+                std::optional<Listenbezug> bezug) {
     Listenstand stand;
     stand.spalten.reserve(saetze.spalten());
     for (std::size_t s = 0; s < saetze.spalten(); ++s)
         stand.spalten.push_back(saetze.spalte(s));
     stand.auswahl = auswahl >= 0 && auswahl < saetze.anzahl() ? auswahl : -1;
     stand.tabelle = tabelle;
+    stand.bezug = std::move(bezug);
     return stand;
 }
 

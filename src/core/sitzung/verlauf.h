@@ -10,12 +10,23 @@
 #include <string>
 #include <vector>
 
+// What else the lines of a sheet depend on, where it has such: the rate, the decimals and the
+// texts of the units they were made with.
+struct Listenbezug {
+    long double kurs = 0.0L;
+    std::int32_t nachkomma = 0;
+    std::vector<std::string> texte;
+    friend bool operator==(const Listenbezug&, const Listenbezug&) = default;
+};
+
 // What a sheet's lists held at one moment: the lines of every column as they stood, the
-// selected record, and whether they held a table that the user made.
+// selected record, whether they held a table that the user made, and what they were made
+// with.
 struct Listenstand {
     std::vector<std::vector<std::string>> spalten;
     int auswahl = -1;
     bool tabelle = false;
+    std::optional<Listenbezug> bezug;
 
     int anzahl() const { return spalten.empty() ? 0 : static_cast<int>(spalten[0].size()); }
     friend bool operator==(const Listenstand&, const Listenstand&) = default;
@@ -23,7 +34,8 @@ struct Listenstand {
 
 namespace listenstand {
 // The records as they stand, with the selected one.
-Listenstand von(const Satzliste& saetze, int auswahl, bool tabelle);
+Listenstand von(const Satzliste& saetze, int auswahl, bool tabelle,
+                std::optional<Listenbezug> bezug = std::nullopt);
 } // namespace listenstand
 
 // The states of a sheet's lists before each change that replaced or removed records, the

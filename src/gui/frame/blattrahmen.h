@@ -108,6 +108,8 @@ protected:
 
     // Keeps what the lists hold now, before a change replaces or removes records.
     void merkeListen();
+    // Undo brought back what the lines were made with (another rate): the sheet shows it.
+    virtual void bezugGeaendert() {}
     // Every way of closing: the lists are kept for undo when the sheet opens again.
     void closeEvent(QCloseEvent* event) override;
 

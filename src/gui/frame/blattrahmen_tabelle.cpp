@@ -72,8 +72,8 @@ void Blattrahmen::BauTabelle() {
 
 void Blattrahmen::merkeListen() {
     blatt::Blattmodell& modell = *m_teile.modell;
-    modell.verlauf().merke(
-        listenstand::von(modell.saetze(), m_anzeige->auswahl(), modell.istTabelle()));
+    modell.verlauf().merke(listenstand::von(modell.saetze(), m_anzeige->auswahl(),
+                                            modell.istTabelle(), modell.bezug()));
     zeigeRueckgaengig();
 }
 
@@ -92,6 +92,10 @@ void Blattrahmen::Zuruecknehmen() {
     if (!stand || !modell.saetze().setzeSpalten(stand->spalten)) {
         zeigeRueckgaengig();
         return;
+    }
+    if (stand->bezug && stand->bezug != modell.bezug()) {
+        modell.setzeBezug(*stand->bezug);
+        bezugGeaendert();
     }
     m_anzeige->ersetzt(stand->spalten);
     modell.setzeTabelle(stand->tabelle);

@@ -21,6 +21,7 @@ public:
 protected:
     void aktivierung() override { Init_Form2(); }
     void LeereListen() override;
+    void bezugGeaendert() override { beschrifte(); }
 
 private:
     void baueFenster();
@@ -35,6 +36,8 @@ private:
 
     // Routines of the window.
     void BauBlatt();
+    // The labels, the names and the norm list's caption for the data sheet.
+    void beschrifte();
 
     Sitzung& m_sitzung;
     Umrechenmodell m_modell;

@@ -18,8 +18,12 @@ bool TForm2::AendKursClick(bool ausDemBlatt) {
     m_form3->zeigeModal();
     const bool uebernommen = m_form3->Uebernahme;
     m_form3->Uebernahme = gemerkt;
-    if (uebernommen)
+    if (uebernommen) {
+        // The lists go with the rate they were made with.
+        if (ausDemBlatt)
+            merkeListen();
         m_modell.uebernimmEntwurf(m_form3->Entwurf);
+    }
     // The sheet cannot work with the rate 0: left without a rate, it closes as "&Schließen"
     // does. A sheet closed meanwhile has nothing to build.
     if (m_modell.ohneKurs() || !isVisible()) {
@@ -27,11 +31,8 @@ bool TForm2::AendKursClick(bool ausDemBlatt) {
             Schliessen();
         return false;
     }
-    if (uebernommen) {
-        if (ausDemBlatt)
-            merkeListen();
+    if (uebernommen)
         BauBlatt();
-    }
     return true;
 }
 

@@ -118,20 +118,60 @@ TEST_F(Rueckgaengig, mehrereSchritteZurueck) {
     EXPECT_EQ(stand(), a);
 }
 
-TEST_F(Rueckgaengig, nachNeuemKurs) {
+// The lines come back with the rate they were made with: the sheet shows that rate again,
+// and what is computed next goes by it.
+TEST_F(Rueckgaengig, nachNeuemKursMitDemKurs) {
     kursEingabe({"1,5", "2"});
     oeffne(12);
     rechne(1, "10");
     const Stand vorher = stand();
-    ASSERT_EQ(vorher.eins.size(), 2);
-    kursEingabe({"1,25", "2"});
+    const QString kurszeile = label("Label1");
+    ASSERT_EQ(vorher.zwei, (QStringList{zeile("1,50"), zeile("15,00")}));
+    kursEingabe({"1,25", "3"});
     QTest::mouseClick(knopf("Button6"), Qt::LeftButton);
     fenstertest::verarbeite();
     form2.activateWindow();
     fenstertest::verarbeite();
-    ASSERT_EQ(zeilen(2), QStringList{zeile("1,25")});
+    ASSERT_EQ(zeilen(2), QStringList{zeile("1,250")});
+    ASSERT_NE(label("Label1"), kurszeile);
     strgZ();
     EXPECT_EQ(stand(), vorher);
+    EXPECT_EQ(label("Label1"), kurszeile);
+    EXPECT_EQ(s.Datenblatt.Kurs, 1.5L);
+    EXPECT_EQ(s.Nachkomma, 2);
+    rechne(1, "2");
+    EXPECT_EQ(zeilen(2), (QStringList{zeile("1,50"), zeile("3,00"), zeile("15,00")}));
+
+    // Opened again with another rate, the lists it had come back with theirs.
+    form2.close();
+    fenstertest::verarbeite();
+    kursEingabe({"4", "2"});
+    oeffne(12);
+    ASSERT_EQ(zeilen(2), QStringList{zeile("4,00")});
+    strgZ();
+    EXPECT_EQ(zeilen(2), (QStringList{zeile("1,50"), zeile("3,00"), zeile("15,00")}));
+    EXPECT_EQ(label("Label1"), kurszeile);
+}
+
+// Closed by its close box, then opened and left at once for want of a rate: the lists of
+// the first opening still come back with their rate.
+TEST_F(Rueckgaengig, ohneKursVerlassenVerliertNichts) {
+    kursEingabe({"1,5", "2"});
+    oeffne(12);
+    rechne(1, "10");
+    const Stand vorher = stand();
+    const QString kurszeile = label("Label1");
+    form2.close();
+    fenstertest::verarbeite();
+    kursAbbruch();
+    oeffne(12);
+    ASSERT_FALSE(form2.isVisible());
+    kursEingabe({"3", "2"});
+    oeffne(12);
+    ASSERT_EQ(zeilen(2), QStringList{zeile("3,00")});
+    strgZ();
+    EXPECT_EQ(stand(), vorher);
+    EXPECT_EQ(label("Label1"), kurszeile);
 }
 
 struct Schliessen {
