@@ -3,6 +3,7 @@
 #include "support/tabellentest.h"
 
 #include <QAction>
+#include <QTextBrowser>
 #include <algorithm>
 
 namespace {
@@ -238,6 +239,43 @@ TEST_F(Tabelle, rueckgaengigNachNormlisteUndLoeschen) {
     strgZ();
     EXPECT_EQ(listen(), zwei);
     EXPECT_FALSE(form5.findChild<QAction*>("AktionRueckgaengig")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// Rows that share their Kelvin and Celsius texts stand by Fahrenheit, also from a range that
+// runs down: the table goes into the lists from its smallest value up.
+TEST_F(Tabelle, gleicheKelvinZeilenStehenNachFahrenheit) {
+    oeffne(41);
+    ASSERT_TRUE(mache({"32,05", "32", "-0,01", 2}).zuNachOk);
+    EXPECT_EQ(zeilen(3), (QStringList{z10("32,00"), z10("32,01"), z10("32,02"), z10("32,03"),
+                                      z10("32,04"), z10("32,05")}));
+    EXPECT_EQ(zeilen(1), (QStringList{z10("273,15"), z10("273,16"), z10("273,16"), z10("273,17"),
+                                      z10("273,17"), z10("273,18")}));
+    // The range ends with 32,00 °F: that row is the current one.
+    EXPECT_EQ(auswahl(), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(edit(3)->text(), z10("32,00"));
+}
+
+// F1 in the dialog opens its help page.
+TEST_F(Tabelle, f1ImDialogZeigtSeineHilfe) {
+    oeffne(41);
+    QString seite;
+    fenstertest::wennModal("Tabelle", [&seite](QWidget* dialog) {
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F1);
+        fenstertest::verarbeite();
+        auto* hilfe = dialog->findChild<QDialog*>(QStringLiteral("Hilfe"));
+        ASSERT_NE(hilfe, nullptr);
+        auto* text = hilfe->findChild<QTextBrowser*>(QStringLiteral("HilfeText"));
+        ASSERT_NE(text, nullptr);
+        seite = text->source().toString();
+        hilfe->close();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    klicke("ButtonTabelle");
+    EXPECT_EQ(seite, QStringLiteral("qrc:/hilfe/tabelle.html"));
 }
 
 } // namespace
