@@ -36,7 +36,10 @@ void Blattrahmen::richteRahmenEin(Teile teile) {
         m_felder.push_back(spalte.feld);
         m_listen.push_back(spalte.liste);
         m_radios.push_back(spalte.radio);
-        m_freigabe.insert(m_freigabe.end(), {spalte.feld, spalte.liste, spalte.radio});
+        for (QWidget* w : {static_cast<QWidget*>(spalte.feld), static_cast<QWidget*>(spalte.liste),
+                           static_cast<QWidget*>(spalte.radio)})
+            if (w)
+                m_freigabe.push_back(w);
     }
     m_freigabe.insert(m_freigabe.end(), m_teile.weitere.begin(), m_teile.weitere.end());
 
@@ -45,8 +48,10 @@ void Blattrahmen::richteRahmenEin(Teile teile) {
     m_anzeige->kopierbar([modell] { return modell->tabelle(); },
                          [modell] { return modell->dateiname(); });
     for (std::size_t s = 0; s < m_teile.spalten.size(); ++s) {
-        connect(m_felder[s], &Eingabe::betreten, this, [this, s] { feldBetreten(s); });
-        connect(m_radios[s], &RadioKnopf::geklickt, this, [this, s] { radioGeklickt(s); });
+        if (m_felder[s])
+            connect(m_felder[s], &Eingabe::betreten, this, [this, s] { feldBetreten(s); });
+        if (m_radios[s])
+            connect(m_radios[s], &RadioKnopf::geklickt, this, [this, s] { radioGeklickt(s); });
         connect(m_listen[s], &ListBox::klick, this, [this, s] { listeGeklickt(s); });
     }
     connect(k.berechnen, &QAbstractButton::clicked, this, [this] { Berechnen(); });
@@ -62,7 +67,8 @@ void Blattrahmen::richteRahmenEin(Teile teile) {
 void Blattrahmen::benenneSpalten(const std::vector<std::string>& einheiten) {
     for (std::size_t s = 0; s < einheiten.size() && s < m_teile.spalten.size(); ++s) {
         zugang::nenne(m_listen[s], q(zugang_texte::ErgebnisseIn) + q(einheiten[s]));
-        zugang::nenne(m_radios[s], q(zugang_texte::NormlisteIn) + q(einheiten[s]));
+        if (m_radios[s])
+            zugang::nenne(m_radios[s], q(zugang_texte::NormlisteIn) + q(einheiten[s]));
     }
 }
 
@@ -88,7 +94,7 @@ void Blattrahmen::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
     if (Anzeigen) {
         zeigeMeldung(modell.grundtext(), false);
         const Ort ort = modell.fokus();
-        if (ort.istFeld() && ort.spalte < m_radios.size())
+        if (ort.istFeld() && ort.spalte < m_radios.size() && m_radios[ort.spalte])
             m_radios[ort.spalte]->setzeGewaehlt();
         setzeFokus(m_teile.knoepfe.berechnen, m_teile.knopfFokus);
     }
@@ -99,7 +105,8 @@ void Blattrahmen::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
         m_teile.knoepfe.loeschen->setEnabled(!modell.saetze().leer());
         const Satzliste::Satz satz = modell.satz();
         for (std::size_t s = 0; s < m_felder.size() && s < satz.size(); ++s)
-            m_felder[s]->zeigeText(q(satz[s]));
+            if (m_felder[s])
+                m_felder[s]->zeigeText(q(satz[s]));
         fokusNachModell();
     }
 }
@@ -155,9 +162,12 @@ void Blattrahmen::listeGeklickt(std::size_t spalte) {
 
 void Blattrahmen::Berechnen() {
     const Ort feld = m_teile.modell->eingabefeld();
-    if (!feld.istFeld() || feld.spalte >= m_felder.size())
+    if (!feld.istFeld() || feld.spalte >= m_felder.size() || !m_felder[feld.spalte])
         return;
-    const std::string fehler = m_teile.modell->berechne(texte::utf8(m_felder[feld.spalte]->text()));
+    std::vector<std::string> feldtexte;
+    for (const Eingabe* f : m_felder)
+        feldtexte.push_back(f ? texte::utf8(f->text()) : std::string());
+    const std::string fehler = m_teile.modell->berechne(feldtexte);
     if (!fehler.empty()) {
         zeigeMeldung(fehler, true);
         return;
@@ -201,7 +211,7 @@ void Blattrahmen::BauNormList() {
         w->setUpdatesEnabled(true);
     Freigabe(true);
     ZeigeWerte(true, false);
-    if (spalte < m_radios.size())
+    if (spalte < m_radios.size() && m_radios[spalte])
         m_radios[spalte]->setzeGewaehlt();
 }
 

@@ -39,7 +39,8 @@ public:
     static QString normlistenTitel(std::string_view einheit);
 
 protected:
-    // The controls of one column of the model.
+    // The controls of one column of the model. A column may lack a field (a computed one)
+    // or a radio button (no norm list on it); every column has its list.
     struct Spalte {
         Eingabe* feld;
         ListBox* liste;

@@ -22,7 +22,7 @@ namespace t = form5_texte;
 namespace b = rahmen_texte;
 
 TForm5::TForm5(Sitzung& sitzung, QWidget* parent)
-    : Blattrahmen(parent), m_sitzung(sitzung), m_modell(sitzung) {
+    : Blattrahmen(parent), m_modell(sitzung) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(q(t::Titel));
     setzeClientGroesse(442, 431);

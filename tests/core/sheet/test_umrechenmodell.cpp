@@ -77,22 +77,24 @@ TEST_F(Euroblatt, rechnetVonDerEingabeseiteAus) {
     while (n < 10000 && static_cast<long double>(n) / kurs == n * (1.0L / kurs))
         ++n;
     ASSERT_LT(n, 10000);
+    // Each field's text goes in; the input side's is read.
     sitzung.Fokus2 = fokus2::ListeEinheit2; // a list stands for its field
     ASSERT_EQ(modell.eingabefeld(), Ort::feld(1));
-    EXPECT_EQ(modell.berechne(std::to_string(n)), "");
+    EXPECT_EQ(modell.berechne({"7", std::to_string(n)}), "");
     // Unit 1 is unit 2 divided by the rate, never multiplied by its reciprocal.
     EXPECT_EQ(modell.wert2(), static_cast<long double>(n));
     EXPECT_EQ(modell.wert1(), static_cast<long double>(n) / 1.95583L);
     modell.betrete(Ort::feld(0));
-    EXPECT_EQ(modell.berechne("3"), "");
+    EXPECT_EQ(modell.berechne({"3", "7"}), "");
     EXPECT_EQ(modell.wert1(), 3.0L);
     EXPECT_EQ(modell.wert2(), 3.0L * 1.95583L);
 }
 
 TEST_F(Euroblatt, abgelehnteEingabeLaesstDieWerte) {
     modell.betrete(Ort::feld(0));
-    EXPECT_EQ(modell.berechne("1,234"), "Die Zahl darf maximal nur 2 Nachkommastellen haben.");
-    EXPECT_EQ(modell.berechne("-1"), "Es dürfen nur positive Zahlen eingegeben werden.");
+    EXPECT_EQ(modell.berechne({"1,234", "1"}),
+              "Die Zahl darf maximal nur 2 Nachkommastellen haben.");
+    EXPECT_EQ(modell.berechne({"-1", "1"}), "Es dürfen nur positive Zahlen eingegeben werden.");
     EXPECT_EQ(modell.wert1(), 1.0L);
     EXPECT_EQ(modell.wert2(), 1.95583L);
 }
@@ -101,7 +103,7 @@ TEST_F(Euroblatt, zuBreiteZeileKommtInKeineListe) {
     ASSERT_EQ(modell.fuegeEin().index, 0);
     modell.betrete(Ort::feld(0));
     // 14 digits fit the field; times the rate they need 15 before the decimals.
-    ASSERT_EQ(modell.berechne("99999999999999"), "");
+    ASSERT_EQ(modell.berechne({"99999999999999", ""}), "");
     const blatt::Einfuegung e = modell.fuegeEin();
     EXPECT_EQ(e.index, -1);
     ASSERT_EQ(e.gruende.size(), 1u);
@@ -119,7 +121,7 @@ TEST_F(Euroblatt, gleicherSatzNurEinmalUndKlickUebernimmtDieZeile) {
     EXPECT_EQ(nochmal.index, -1);
     EXPECT_TRUE(nochmal.gruende.empty());
     modell.betrete(Ort::feld(0));
-    ASSERT_EQ(modell.berechne("0,5"), "");
+    ASSERT_EQ(modell.berechne({"0,5", ""}), "");
     ASSERT_EQ(modell.fuegeEin().index, 0);
     EXPECT_EQ(modell.index(), 0);
     ASSERT_TRUE(modell.waehle(1));

@@ -15,11 +15,14 @@ struct Blatt : ::testing::Test {
         sitzung.Typ = typ;
         modell.oeffne();
     }
-    // Types a text into the field of a scale and computes.
+    // Types a text into the field of a scale and computes; the other fields hold "1".
     std::string rechne(Skala s, std::string_view text) {
-        modell.betrete(Ort::feld(static_cast<std::size_t>(s)));
-        EXPECT_EQ(modell.eingabefeld(), Ort::feld(static_cast<std::size_t>(s)));
-        return modell.berechne(text);
+        const auto spalte = static_cast<std::size_t>(s);
+        modell.betrete(Ort::feld(spalte));
+        EXPECT_EQ(modell.eingabefeld(), Ort::feld(spalte));
+        std::vector<std::string> felder(3, "1");
+        felder[spalte] = text;
+        return modell.berechne(felder);
     }
     Sitzung sitzung;
     Temperaturmodell modell{sitzung};
