@@ -49,15 +49,15 @@ void Blattrahmen::richteRahmenEin(Teile teile) {
                          [modell] { return modell->dateiname(); });
     for (std::size_t s = 0; s < m_teile.spalten.size(); ++s) {
         if (m_felder[s])
-            connect(m_felder[s], &Eingabe::betreten, this, [this, s] { feldBetreten(s); });
+            connect(m_felder[s], &Eingabe::betreten, this, [this, s] { EditEin(Ort::feld(s)); });
         if (m_radios[s])
-            connect(m_radios[s], &RadioKnopf::geklickt, this, [this, s] { radioGeklickt(s); });
-        connect(m_listen[s], &ListBox::klick, this, [this, s] { listeGeklickt(s); });
+            connect(m_radios[s], &RadioKnopf::geklickt, this, [this, s] { RBG1Click(s); });
+        connect(m_listen[s], &ListBox::klick, this, [this, s] { ListBoxClick(s); });
     }
     connect(k.berechnen, &QAbstractButton::clicked, this, [this] { Berechnen(); });
     connect(k.loeschen, &QAbstractButton::clicked, this, [this] { DelDaten(); });
     connect(k.normliste, &QAbstractButton::clicked, this, [this] { BauNormList(); });
-    connect(k.schliessen, &QAbstractButton::clicked, this, [this] { Schliessen(); });
+    connect(k.schliessen, &QAbstractButton::clicked, this, [this] { Button1Click(); });
     connect(m_teile.loeschfeld, &Loeschfeld::bestaetigt, this, [this] { DelOk(); });
 
     zugang::alsMeldung(m_teile.meldung);
@@ -132,7 +132,9 @@ void Blattrahmen::Freigabe(bool An) {
     freigabe::setze(m_freigabe, An);
 }
 
-void Blattrahmen::zeigeEingabeseite() {
+void Blattrahmen::RBG1Click(std::optional<std::size_t> radio) {
+    if (radio)
+        EditEin(Ort::feld(*radio));
     const std::string einheit = m_teile.modell->normlistenEinheit();
     if (!einheit.empty()) {
         m_teile.knoepfe.normliste->setText(normlistenTitel(einheit));
@@ -144,18 +146,14 @@ void Blattrahmen::zeigeEingabeseite() {
         ZeigeWerte(true, false);
 }
 
-void Blattrahmen::feldBetreten(std::size_t spalte) {
-    m_teile.modell->betrete(Ort::feld(spalte));
+void Blattrahmen::EditEin(Ort ort) {
+    m_teile.modell->betrete(ort);
+    if (ort.istListe())
+        RBG1Click();
 }
 
-void Blattrahmen::radioGeklickt(std::size_t spalte) {
-    m_teile.modell->betrete(Ort::feld(spalte));
-    zeigeEingabeseite();
-}
-
-void Blattrahmen::listeGeklickt(std::size_t spalte) {
-    m_teile.modell->betrete(Ort::liste(spalte));
-    zeigeEingabeseite();
+void Blattrahmen::ListBoxClick(std::size_t spalte) {
+    EditEin(Ort::liste(spalte));
     if (m_teile.modell->waehle(m_listen[spalte]->auswahl()))
         ZeigeWerte(true, false);
 }
@@ -175,7 +173,7 @@ void Blattrahmen::Berechnen() {
     ZeigeWerte(true, true);
 }
 
-void Blattrahmen::Schliessen() {
+void Blattrahmen::Button1Click() {
     LeereListen();
     setzeFokus(m_teile.knoepfe.schliessen, m_teile.knopfFokus);
     close();
