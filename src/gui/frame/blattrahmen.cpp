@@ -30,6 +30,8 @@ QString Blattrahmen::normlistenTitel(std::string_view einheit) {
 
 void Blattrahmen::richteRahmenEin(Teile teile) {
     m_teile = std::move(teile);
+    // One field, list and radio button place for each column of the model.
+    Q_ASSERT(m_teile.spalten.size() == m_teile.modell->spaltenzahl());
     const Knoepfe& k = m_teile.knoepfe;
     m_freigabe = {k.berechnen, k.loeschen, k.normliste, k.schliessen};
     for (const Spalte& spalte : m_teile.spalten) {
