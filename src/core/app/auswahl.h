@@ -15,7 +15,7 @@ struct Variante {
 };
 
 struct Art {
-    std::string_view eintrag; // item of Auswahl_1; the window captions Auswahl_2 for it
+    std::string_view eintrag; // in the list of kinds; the window captions the variants for it
     std::span<const Variante> varianten;
     int standardVariante;
 };
