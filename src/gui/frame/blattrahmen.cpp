@@ -33,7 +33,9 @@ void Blattrahmen::richteRahmenEin(Teile teile) {
     // One field, list and radio button place for each column of the model.
     Q_ASSERT(m_teile.spalten.size() == m_teile.modell->spaltenzahl());
     const Knoepfe& k = m_teile.knoepfe;
-    m_freigabe = {k.berechnen, k.loeschen, k.normliste, k.schliessen};
+    m_freigabe = {k.berechnen, k.loeschen, k.schliessen};
+    if (k.normliste)
+        m_freigabe.push_back(k.normliste);
     for (const Spalte& spalte : m_teile.spalten) {
         m_felder.push_back(spalte.feld);
         m_listen.push_back(spalte.liste);
@@ -58,12 +60,14 @@ void Blattrahmen::richteRahmenEin(Teile teile) {
     }
     connect(k.berechnen, &QAbstractButton::clicked, this, [this] { Berechnen(); });
     connect(k.loeschen, &QAbstractButton::clicked, this, [this] { DelDaten(); });
-    connect(k.normliste, &QAbstractButton::clicked, this, [this] { BauNormList(); });
+    if (k.normliste)
+        connect(k.normliste, &QAbstractButton::clicked, this, [this] { BauNormList(); });
     connect(k.schliessen, &QAbstractButton::clicked, this, [this] { Button1Click(); });
     connect(m_teile.loeschfeld, &Loeschfeld::bestaetigt, this, [this] { DelOk(); });
 
     zugang::alsMeldung(m_teile.meldung);
-    zugang::nenne(m_teile.prozent, q(zugang_texte::NormlisteFortschritt));
+    if (m_teile.prozent)
+        zugang::nenne(m_teile.prozent, q(zugang_texte::NormlisteFortschritt));
 }
 
 void Blattrahmen::benenneSpalten(const std::vector<std::string>& einheiten) {
@@ -138,7 +142,7 @@ void Blattrahmen::RBG1Click(std::optional<std::size_t> radio) {
     if (radio)
         EditEin(Ort::feld(*radio));
     const std::string einheit = m_teile.modell->normlistenEinheit();
-    if (!einheit.empty()) {
+    if (!einheit.empty() && m_teile.knoepfe.normliste) {
         m_teile.knoepfe.normliste->setText(normlistenTitel(einheit));
         if (m_teile.normlisteBenennen)
             m_teile.knoepfe.normliste->setAccessibleName(
@@ -182,6 +186,8 @@ void Blattrahmen::Button1Click() {
 }
 
 void Blattrahmen::BauNormList() {
+    if (!m_teile.prozent)
+        return;
     blatt::Blattmodell& modell = *m_teile.modell;
     // The list is built in one go; while it fills, only the gauge repaints.
     std::vector<QWidget*> angehalten;

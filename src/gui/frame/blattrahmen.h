@@ -48,8 +48,8 @@ protected:
     // The push buttons every sheet has.
     struct Knoepfe {
         QAbstractButton* berechnen;
-        QAbstractButton* loeschen; // "Daten löschen": enabled while records are held
-        QAbstractButton* normliste;
+        QAbstractButton* loeschen;  // "Daten löschen": enabled while records are held
+        QAbstractButton* normliste; // null for a sheet without norm lists, with `prozent`
         QAbstractButton* schliessen;
     };
     // The controls the frame runs.
