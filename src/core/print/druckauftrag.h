@@ -36,7 +36,7 @@
 // What the user chose in the options.
 struct Druckwahl {
     bool normliste = false;      // the second data source rather than the sheet's lists
-    bool nachEinheit1 = true;    // the first of the two sortings
+    int sortierung = 0;          // which of the two sortings (Druckangebot::sortierung)
     std::int32_t normSeiten = 1; // pages asked for, where the job lets the user choose them
     Ausrichtung ausrichtung = Ausrichtung::Hochformat;
     int schriftIndex = drucklayout::StandardSchrift; // into drucklayout::schriftgroessen()
