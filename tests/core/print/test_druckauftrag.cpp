@@ -114,9 +114,10 @@ TEST(Temperaturauftrag, normlisteDerSkalaDerEingabe) {
         std::int32_t fokus;
         const char* normliste;
     };
-    for (const Fall f : {Fall{temperatur::fokus::Edit1, "Kelvin-Normliste"},
-                         Fall{temperatur::fokus::ListBox2, "Celsius-Normliste"},
-                         Fall{temperatur::fokus::Edit3, "Fahrenheit-Normliste"},
+    using temperatur::Skala;
+    for (const Fall f : {Fall{temperatur::fokus::feld(Skala::Kelvin), "Kelvin-Normliste"},
+                         Fall{temperatur::fokus::liste(Skala::Celsius), "Celsius-Normliste"},
+                         Fall{temperatur::fokus::feld(Skala::Fahrenheit), "Fahrenheit-Normliste"},
                          Fall{0, "Kelvin-Normliste"}, Fall{7, "Kelvin-Normliste"}}) {
         const Druckangebot a = Temperaturauftrag(sitzung, f.fokus).angebot();
         EXPECT_EQ(a.normliste, f.normliste) << f.fokus;
@@ -127,7 +128,7 @@ TEST(Temperaturauftrag, normlisteDerSkalaDerEingabe) {
 
     for (const char* k : {"1", "2", "3"})
         sitzung.Temperatursaetze.einfuegen({k, "0", "0"});
-    const Temperaturauftrag auftrag(sitzung, temperatur::fokus::Edit1);
+    const Temperaturauftrag auftrag(sitzung, temperatur::fokus::feld(Skala::Kelvin));
     Druckaufnahme drucker;
     Drucklayout layout;
     Druckwahl wahl;
