@@ -47,7 +47,11 @@ inline Antwort mache(QAbstractButton* knopf, const Wunsch& wunsch, bool nurAnseh
         auto* schritt = dialog->findChild<QLineEdit*>(QStringLiteral("TabelleSchritt"));
         auto* einheit = dialog->findChild<QComboBox*>(QStringLiteral("TabelleEinheit"));
         auto* meldung = dialog->findChild<QLabel*>(QStringLiteral("TabelleMeldung"));
-        ASSERT_TRUE(von && bis && schritt && einheit && meldung);
+        if (!(von && bis && schritt && einheit && meldung)) {
+            ADD_FAILURE() << "the dialog lacks a control";
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
         antwort.von = von->text();
         antwort.bis = bis->text();
         antwort.schritt = schritt->text();

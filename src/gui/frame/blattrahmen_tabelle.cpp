@@ -66,7 +66,7 @@ void Blattrahmen::BauTabelle() {
     // As after a norm list: the record the range ends with is the current one.
     modell.waehle(modell.saetze().finde(saetze[tabelle.letzter]));
     ZeigeWerte(true, false);
-    if (tabelle.spalte < m_radios.size())
+    if (tabelle.spalte < m_radios.size() && m_radios[tabelle.spalte])
         m_radios[tabelle.spalte]->setzeGewaehlt();
 }
 

@@ -24,7 +24,8 @@ Rueckgaengig::Rueckgaengig(QWidget* fenster, const std::vector<QListWidget*>& li
         liste->addAction(m_aktion);
     }
     for (QLineEdit* feld : felder)
-        feld->installEventFilter(this);
+        if (feld)
+            feld->installEventFilter(this);
     connect(m_aktion, &QAction::triggered, this, [this] {
         if (m_ausfuehren)
             m_ausfuehren();

@@ -39,7 +39,6 @@ private:
     // The labels, the names and the norm list's caption for the data sheet.
     void beschrifte();
 
-    Sitzung& m_sitzung;
     Umrechenmodell m_modell;
     TForm3* m_form3 = nullptr;
     TForm4* m_form4 = nullptr;

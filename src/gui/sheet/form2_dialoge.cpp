@@ -28,7 +28,7 @@ bool TForm2::AendKursClick(bool ausDemBlatt) {
     // does. A sheet closed meanwhile has nothing to build.
     if (m_modell.ohneKurs() || !isVisible()) {
         if (isVisible())
-            Schliessen();
+            Button1Click();
         return false;
     }
     if (uebernommen)

@@ -264,10 +264,16 @@ TEST_F(Tabelle, f1ImDialogZeigtSeineHilfe) {
     oeffne(41);
     QString seite;
     fenstertest::wennModal("Tabelle", [&seite](QWidget* dialog) {
+        dialog->activateWindow();
+        fenstertest::verarbeite();
         QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F1);
         fenstertest::verarbeite();
         auto* hilfe = dialog->findChild<QDialog*>(QStringLiteral("Hilfe"));
-        ASSERT_NE(hilfe, nullptr);
+        EXPECT_NE(hilfe, nullptr);
+        if (!hilfe) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
         auto* text = hilfe->findChild<QTextBrowser*>(QStringLiteral("HilfeText"));
         ASSERT_NE(text, nullptr);
         seite = text->source().toString();
