@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <algorithm>
 
 // The frame's table and undo.
 
