@@ -4,10 +4,10 @@
 #include "core/print/druckaufnahme.h"
 #include "core/sitzung/sitzung.h"
 #include "euro_druckoptionen.h"
+#include "gui/dialog/meldung.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/form4.h"
 #include "gui/ui/listbox.h"
-#include "gui/dialog/meldung.h"
 #include "support/dokumentordner.h"
 #include "support/druckbeispiel.h"
 #include "support/fenstertest.h"
@@ -221,7 +221,7 @@ class Hindernisse : public Ausgabewege, public ::testing::WithParamInterface<Hin
 TEST_P(Hindernisse, nichtsWirdUeberschriebenNichtsBleibtLiegenNichtsHeisstGespeichert) {
     const Hindernis& h = GetParam();
     if (h.nurRoot && ::geteuid() != 0)
-        GTEST_SKIP() << "ein eigenes tmpfs kann nur root einhängen";
+        GTEST_SKIP() << "only root can mount a tmpfs of its own";
     QTemporaryDir tmp;
     const QString ordner = tmp.filePath(QStringLiteral("ziel"));
     QDir().mkpath(ordner);
