@@ -6,10 +6,10 @@
 #include "core/common/zusatz.h"
 #include "core/sitzung/sitzung.h"
 #include "gui/app/form1_texte.h"
-#include "gui/ui/bau.h"
-#include "gui/ui/farben.h"
 #include "gui/dialog/hilfe.h"
 #include "gui/dialog/meldung.h"
+#include "gui/ui/bau.h"
+#include "gui/ui/farben.h"
 #include "gui/ui/radio.h"
 
 using texte::q;
@@ -149,7 +149,8 @@ bool TForm1::darfSchliessen() {
 
 void TForm1::Info1Click() {
     Signal(ton::Ausrufezeichen, true);
-    meldung::zeige(this, meldung::Art::Information, q(t::Programminfo));
+    meldung::zeige(this, meldung::Art::Information,
+                   q(t::Programminfo) + q(t::VersionZeile) + QStringLiteral(WANDLEX_VERSION));
 }
 
 void TForm1::Info2Click() {

@@ -1,13 +1,13 @@
 #include "gui/app/form1.h"
 #include "gui/app/programm.h"
+#include "gui/dialog/dateiwahl.h"
+#include "gui/dialog/meldung.h"
 #include "gui/print/form4.h"
 #include "gui/rate/form3.h"
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
-#include "gui/dialog/dateiwahl.h"
 #include "gui/ui/fokusstil.h"
 #include "gui/ui/listbox.h"
-#include "gui/dialog/meldung.h"
 #include "support/fenstertest.h"
 #include "support/tempordner.h"
 #include "zugangstest.h"
@@ -189,6 +189,62 @@ INSTANTIATE_TEST_SUITE_P(
                       MenueFall{"umrechenblattShiftF10", 21, "Edit1", "ListBox2", true},
                       MenueFall{"temperaturMenuetaste", 41, "Edit2", "ListBox3", false},
                       MenueFall{"temperaturShiftF10", 41, "Edit1", "ListBox1", true}),
+    [](const auto& info) { return info.param.name; });
+
+// Esc in the deletion panel deletes nothing and closes it, as "Abbrechen" with OK does.
+struct LoeschFall {
+    const char* name;
+    std::uint8_t typ;
+    const char* loeschen; // the button that opens the panel
+    const char* feld;     // the panel
+    const char* liste;
+};
+
+class EscImLoeschfeld : public ::testing::TestWithParam<LoeschFall> {
+protected:
+    void TearDown() override {
+        zugangstest::schliesseBlaetter(programm);
+        fenstertest::verarbeite();
+    }
+    Programm programm;
+};
+
+TEST_P(EscImLoeschfeld, schliesstOhneZuLoeschen) {
+    const LoeschFall& f = GetParam();
+    programm.sitzung.Typ = f.typ;
+    Formular* w = f.typ / 10 == 4 ? static_cast<Formular*>(&programm.form5())
+                                  : static_cast<Formular*>(&programm.form2());
+    w->oeffneModal();
+    fenstertest::verarbeite();
+    w->activateWindow();
+    fenstertest::verarbeite();
+    ASSERT_TRUE(tabBis(w, "Edit1"));
+    QWidget* feld = w->focusWidget();
+    tippe(feld, QStringLiteral("250"));
+    QTest::keyClick(feld, Qt::Key_Return);
+    fenstertest::verarbeite();
+    auto* liste = kind<ListBox>(w, f.liste);
+    const int vorher = liste->anzahl();
+    ASSERT_GE(vorher, 1);
+    ASSERT_TRUE(tabBis(w, f.loeschen));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+    fenstertest::verarbeite();
+    auto* panel = kind<QWidget>(w, f.feld);
+    ASSERT_TRUE(panel->isVisible());
+    QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+    fenstertest::verarbeite();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(liste->anzahl(), vorher);
+    EXPECT_TRUE(kind<QWidget>(w, f.loeschen)->isEnabled());
+    ASSERT_NE(w->focusWidget(), nullptr);
+    EXPECT_FALSE(panel->isAncestorOf(w->focusWidget()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tastatur, EscImLoeschfeld,
+    ::testing::Values(LoeschFall{"umrechenblatt", 21, "Button5", "GroupBox1", "ListBox1"},
+                      LoeschFall{"temperatur", 41, "Button4", "GroupBox1", "ListBox1"}),
     [](const auto& info) { return info.param.name; });
 
 // F1 opens the help page of the window it is pressed in; Esc closes it again.

@@ -1,4 +1,5 @@
 #include "core/sitzung/sitzung.h"
+#include "gui/access/zugang.h"
 #include "gui/app/form1.h"
 #include "gui/app/programm.h"
 #include "gui/print/form4.h"
@@ -6,7 +7,6 @@
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/radio.h"
-#include "gui/access/zugang.h"
 #include "support/fenstertest.h"
 #include "zugangstest.h"
 
@@ -173,7 +173,7 @@ TEST_P(Kursanpassung, inBeidenArtenUndMitFehler) {
     fenstertest::verarbeite();
     pruefe(&form3, GetParam().name);
     const auto n = namen(&form3);
-    EXPECT_EQ(n.at("Edit1"), "Umrechenkurs");
+    EXPECT_EQ(n.at("Edit1"), "Umrechenkurs in Deutsche Mark je US-Dollar");
     EXPECT_EQ(n.at("Edit2"), "Anzahl Nachkommastellen in der Anzeige");
     EXPECT_EQ(n.count("Edit3"), GetParam().nurKurs ? 0u : 1u);
     if (!GetParam().nurKurs) {

@@ -232,7 +232,7 @@ def main():
         druecke(haupt, R, "DM <-> $   (mit Kursabfrage)")
         druecke(haupt, P, "Umrechnen")
         kurs = warte(lambda: fenster(app, "Kursanpassung"), "the rate dialog")
-        pruefe(kurs, "Kursanpassung", [(T, "Umrechenkurs"),
+        pruefe(kurs, "Kursanpassung", [(T, "Umrechenkurs in Deutsche Mark je US-Dollar"),
                                        (T, "Anzahl Nachkommastellen in der Anzeige"),
                                        (P, "Fertig"), (P, "Abbrechen")])
         druecke(kurs, P, "Abbrechen")
