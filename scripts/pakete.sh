@@ -23,7 +23,8 @@ for gruppe in "$@"; do
     # The screen reader test needs an X server, a D-Bus session, the accessibility bus, pyatspi.
     test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils python3-openpyxl gnumeric locales
             cups printer-driver-cups-pdf xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi" ;;
-    bench) PAKETE="$PAKETE libbenchmark-dev" ;;
+    # The start-up benchmark times windows on an X server of its own (Xvfb, through xcb).
+    bench) PAKETE="$PAKETE libbenchmark-dev libxcb1-dev xvfb" ;;
     # CPack's Debian generator runs dpkg-shlibdeps and file; --pruefen checks with lintian,
     # appstreamcli, desktop-file-validate and man, and tries the package in a debootstrap root.
     paket) PAKETE="$PAKETE dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap" ;;
