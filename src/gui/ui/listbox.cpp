@@ -1,9 +1,11 @@
 #include "gui/ui/listbox.h"
 
+#include "gui/ui/fokusstil.h"
 #include "gui/ui/sortierung.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -151,4 +153,24 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ListBox::wheelEvent(QWheelEvent* event) {
     nachEingabe([this, event] { QListWidget::wheelEvent(event); });
+}
+
+void ListBox::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (count() > 0 || !hasFocus())
+        return;
+    QPainter maler(viewport());
+    Fokusstil::zeichneFokus(&maler, viewport()->rect(), palette().color(QPalette::Text));
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    if (count() == 0)
+        viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    if (count() == 0)
+        viewport()->update();
 }
