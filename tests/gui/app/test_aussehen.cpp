@@ -188,6 +188,22 @@ int verdeckteTextpixel(QAbstractButton* knopf) {
     return verdeckt;
 }
 
+// "&Berechnen" and "&Drucken" wear the same glyphs on both sheets, and the two differ.
+TEST(Knopfglyphen, gleicheKnoepfeTragenAufBeidenBlaetternDieselbeGlyphe) {
+    Programm programm;
+    const auto glyphe = [](QWidget* blatt, const char* name) {
+        auto* k = blatt->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        return k->icon().pixmap(k->iconSize()).toImage();
+    };
+    for (const char* name : {"Button2", "Button3"}) {
+        SCOPED_TRACE(name);
+        const QImage umrechenblatt = glyphe(&programm.form2(), name);
+        ASSERT_FALSE(umrechenblatt.isNull());
+        EXPECT_EQ(umrechenblatt, glyphe(&programm.form5(), name));
+    }
+    EXPECT_NE(glyphe(&programm.form2(), "Button2"), glyphe(&programm.form2(), "Button3"));
+}
+
 // In every style this Qt has (on Windows its native one too), no glyph of a button covers
 // any part of the button's text.
 TEST(Knopfglyphen, verdeckenInKeinemStilDenText) {
