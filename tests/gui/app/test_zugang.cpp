@@ -10,6 +10,7 @@
 #include "support/fenstertest.h"
 #include "zugangstest.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 #include <map>
@@ -204,13 +205,12 @@ TEST_F(Zugang, druckoptionenFuerBeideBlaetter) {
     fenstertest::wennModal("Form4", [&gesehen](QWidget* form4) {
         pruefe(form4, "Druckoptionen des Umrechenblatts");
         const auto n = namen(form4);
-#ifdef Q_OS_UNIX
-        // The font height is named by its group ("Schrifthöhe ?"), through the label relation.
-        EXPECT_EQ(n.at("CB1"), "Schrifthöhe ?");
-#else
-        // Windows readers read the name the box is given.
-        EXPECT_EQ(n.at("CB1"), "Schrifthöhe");
-#endif
+        // The font height by its unit, not by its value; the size is its value.
+        EXPECT_EQ(n.at("CB1"), "Schrifthöhe in Punkt");
+        QAccessibleInterface* schrift =
+            QAccessible::queryAccessibleInterface(kind<QWidget>(form4, "CB1"));
+        EXPECT_EQ(schrift->text(QAccessible::Name), "Schrifthöhe in Punkt");
+        EXPECT_EQ(schrift->text(QAccessible::Value), kind<QComboBox>(form4, "CB1")->currentText());
         EXPECT_EQ(n.at("UpDown1"), "Seiten der Normliste");
         EXPECT_EQ(n.at("hoch"), "Eine Seite mehr");
         // The sorting names the units that the window shows.
