@@ -5,17 +5,17 @@
 #include "core/sheet/katalog.h"
 #include "core/sheet/umrechnung.h"
 #include "core/sitzung/sitzung.h"
+#include "gui/access/zugang.h"
+#include "gui/frame/freigabe.h"
+#include "gui/frame/loeschfeld.h"
+#include "gui/frame/satzanzeige.h"
 #include "gui/sheet/form2_namen.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
-#include "gui/frame/freigabe.h"
 #include "gui/ui/listbox.h"
-#include "gui/frame/loeschfeld.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
-#include "gui/frame/satzanzeige.h"
 #include "gui/ui/texte.h"
-#include "gui/access/zugang.h"
 
 #include <QLabel>
 #include <vector>
@@ -86,7 +86,6 @@ void TForm2::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
             m_radioButton1->setzeGewaehlt();
         else if (m_sitzung.Fokus2 == fokus2::Edit2)
             m_radioButton2->setzeGewaehlt();
-        m_button2->setFocus(Qt::OtherFocusReason);
     }
     if (Einfuegen) {
         Zeile1 = q(umrechnung::zeile(Wert1, m_sitzung.Nachkomma));
@@ -102,7 +101,15 @@ void TForm2::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
         m_button5->setEnabled(!m_sitzung.Blattsaetze.leer());
         m_edit1->zeigeText(Zeile1);
         m_edit2->zeigeText(Zeile2);
-        fokusNachFokus2();
+        // The focus moves once, straight to where it belongs (a screen reader hears one move);
+        // a field that keeps it shows its text selected, as after a move.
+        QWidget* vorher = focusWidget();
+        if (m_sitzung.Fokus2 >= fokus2::Edit1 && m_sitzung.Fokus2 <= fokus2::ListBox2)
+            fokusNachFokus2();
+        else
+            m_button2->setFocus(Qt::OtherFocusReason);
+        if (auto* feld = qobject_cast<Eingabe*>(vorher); feld && focusWidget() == feld)
+            feld->selectAll();
     }
 }
 

@@ -5,18 +5,18 @@
 #include "core/common/zusatz.h"
 #include "core/sitzung/sitzung.h"
 #include "core/temperature/temperatur_texte.h"
+#include "gui/access/zugang.h"
+#include "gui/dialog/meldung.h"
+#include "gui/frame/freigabe.h"
+#include "gui/frame/loeschfeld.h"
+#include "gui/frame/satzanzeige.h"
 #include "gui/print/form4.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
-#include "gui/frame/freigabe.h"
 #include "gui/ui/listbox.h"
-#include "gui/frame/loeschfeld.h"
-#include "gui/dialog/meldung.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
-#include "gui/frame/satzanzeige.h"
 #include "gui/ui/texte.h"
-#include "gui/access/zugang.h"
 
 #include <QLabel>
 
@@ -134,7 +134,6 @@ void TForm5::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
             m_label4, texte::mitZeilenumbruechen(q(temperatur::grundtext(m_fahrenheitAn))), false);
         if (m_fokus5 >= fokus::Edit1 && m_fokus5 <= fokus::Edit3)
             m_rb[nr(fokus::skala(m_fokus5))]->setzeGewaehlt();
-        setzeFokus(m_button2);
     }
     if (Einfuegen)
         fuegeSatzEin();
@@ -144,7 +143,12 @@ void TForm5::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
         m_edit[0]->zeigeText(q(m_zeilen.K.str()));
         m_edit[1]->zeigeText(q(m_zeilen.C.str()));
         m_edit[2]->zeigeText(q(m_zeilen.F.str()));
+        // The focus moves once, straight to where it belongs (a screen reader hears one move);
+        // a field that keeps it shows its text selected, as after a move.
+        QWidget* vorher = focusWidget();
         setzeFokus(fokusControl());
+        if (auto* feld = qobject_cast<Eingabe*>(vorher); feld && focusWidget() == feld)
+            feld->selectAll();
     }
 }
 

@@ -10,8 +10,11 @@
 #include "support/fenstertest.h"
 #include "zugangstest.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <map>
 
@@ -38,6 +41,31 @@ std::map<QString, QString> namen(QWidget* fenster) {
     for (const auto& c : zugangstest::bedienbare(fenster))
         n[c.objekt] = c.name;
     return n;
+}
+
+// Counts the widgets that receive the focus while it lives.
+class Fokuszaehler : public QObject {
+public:
+    Fokuszaehler() { qApp->installEventFilter(this); }
+    ~Fokuszaehler() override { qApp->removeEventFilter(this); }
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && o->isWidgetType())
+            ++anzahl;
+        return false;
+    }
+};
+
+// The names of the objects of the window that say they have the focus.
+void fokussierte(QAccessibleInterface* i, QStringList& namen) {
+    if (!i)
+        return;
+    if (i->state().focused)
+        namen << i->text(QAccessible::Name);
+    for (int k = 0; k < i->childCount(); ++k)
+        fokussierte(i->child(k), namen);
 }
 
 class Zugang : public ::testing::Test {
@@ -71,6 +99,32 @@ protected:
 
     Programm programm;
 };
+
+// "&Berechnen" by Enter in a field: the focus stays in the field, no other control takes it
+// on the way, and the field is the one object that says it has the focus (not the current
+// line of every list as well), on both sheets.
+TEST_F(Zugang, berechnenBewegtDenFokusHoechstensEinmal) {
+    for (const std::uint8_t typ : {std::uint8_t{11}, std::uint8_t{41}}) {
+        SCOPED_TRACE(static_cast<int>(typ));
+        Formular& blatt = typ == 41 ? static_cast<Formular&>(programm.form5())
+                                    : static_cast<Formular&>(programm.form2());
+        oeffne(blatt, typ);
+        rechne(&blatt, "Edit1", QStringLiteral("2"));
+        auto* feld = w<QLineEdit>(&blatt, "Edit1");
+        tippe(feld, QStringLiteral("3"));
+        Fokuszaehler zaehler;
+        QTest::keyClick(feld, Qt::Key_Return);
+        fenstertest::verarbeite();
+        EXPECT_LE(zaehler.anzahl, 1);
+        EXPECT_EQ(blatt.focusWidget(), feld);
+        EXPECT_EQ(feld->selectedText(), feld->text());
+        QStringList namen;
+        fokussierte(QAccessible::queryAccessibleInterface(&blatt), namen);
+        EXPECT_EQ(namen, QStringList{name(feld)});
+        blatt.close();
+        fenstertest::verarbeite();
+    }
+}
 
 TEST_F(Zugang, hauptfensterInJederArt) {
     TForm1& form1 = programm.form1();
