@@ -66,8 +66,12 @@ TForm1::TForm1(Sitzung& sitzung, QWidget* parent) : Formular(parent, true), m_si
 }
 
 void TForm1::setzeBlaetter(Formular* form2, Formular* form5) {
-    m_form2 = form2;
-    m_form5 = form5;
+    setzeBlaetter([form2] { return form2; }, [form5] { return form5; });
+}
+
+void TForm1::setzeBlaetter(Blattquelle form2, Blattquelle form5) {
+    m_form2 = std::move(form2);
+    m_form5 = std::move(form5);
 }
 
 void TForm1::Auswahl_1Click() {
@@ -119,10 +123,10 @@ void TForm1::Button1Click() {
     m_sitzung.Typ = auswahl::typ(m_auswahl1->index(), m_auswahl2->index());
     switch (auswahl::ziel(m_sitzung.Typ)) {
     case auswahl::Ziel::Umrechenblatt:
-        zeigeBlatt(m_form2);
+        zeigeBlatt(m_form2 ? m_form2() : nullptr);
         break;
     case auswahl::Ziel::Temperaturblatt:
-        zeigeBlatt(m_form5);
+        zeigeBlatt(m_form5 ? m_form5() : nullptr);
         break;
     case auswahl::Ziel::KeinDatenblatt:
         Meldung = t::KeinDatenblatt;

@@ -191,6 +191,29 @@ INSTANTIATE_TEST_SUITE_P(
                       MenueFall{"temperaturShiftF10", 41, "Edit1", "ListBox1", true}),
     [](const auto& info) { return info.param.name; });
 
+// The start builds the main window only; "Umrechnen" builds the sheets and shows one.
+TEST(Programmstart, bautDieBlaetterErstBeimErstenUmrechnen) {
+    const auto da = [](const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name))
+                return true;
+        return false;
+    };
+    Programm programm;
+    TForm1& form1 = programm.form1();
+    form1.show();
+    fenstertest::verarbeite();
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5"})
+        EXPECT_FALSE(da(name)) << name;
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    fenstertest::wennModal("Form2", [](QWidget* blatt) { blatt->close(); });
+    QTest::mouseClick(kind<QAbstractButton>(&form1, "Button1"), Qt::LeftButton);
+    fenstertest::verarbeite();
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5"})
+        EXPECT_TRUE(da(name)) << name;
+    form1.hide();
+}
+
 // Esc in the deletion panel deletes nothing and closes it, as "Abbrechen" with OK does.
 struct LoeschFall {
     const char* name;
