@@ -14,5 +14,10 @@ unset QT_QPA_PLATFORM
 # Qt's runtime folder of its own, inside the build folder.
 export XDG_RUNTIME_DIR="$BAU/startzeit-laufzeit"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-DISPLAY=":$NUMMER" LANG=de_DE.UTF-8 "$BAU/bench/fenster/startzeit" -n "$RUNDEN" \
-    "$BAU/bench/fenster/boden" "$BAU/src/wandlex"
+# A session bus of its own, as on a desktop: without one, Qt on X starts one through
+# dbus-launch that would outlive the benchmark.
+set -- "$BAU/bench/fenster/startzeit" -n "$RUNDEN" "$BAU/bench/fenster/boden" "$BAU/src/wandlex"
+if command -v dbus-run-session >/dev/null 2>&1; then
+    set -- dbus-run-session -- "$@"
+fi
+DISPLAY=":$NUMMER" LANG=de_DE.UTF-8 "$@"
