@@ -93,8 +93,9 @@ TEST(Blattauftrag, sortiertNachDerEinheitDerEingabe) {
         std::int32_t fokus;
         std::optional<int> start;
     };
-    for (const Fall f : {Fall{fokus2::Edit1, 0}, Fall{fokus2::ListBox1, 0}, Fall{fokus2::Edit2, 1},
-                         Fall{fokus2::ListBox2, 1}, Fall{0, std::nullopt}}) {
+    for (const Fall f :
+         {Fall{fokus2::FeldEinheit1, 0}, Fall{fokus2::ListeEinheit1, 0},
+          Fall{fokus2::FeldEinheit2, 1}, Fall{fokus2::ListeEinheit2, 1}, Fall{0, std::nullopt}}) {
         sitzung.Fokus2 = f.fokus;
         EXPECT_EQ(auftrag.angebot().startSortierung, f.start) << f.fokus;
     }
