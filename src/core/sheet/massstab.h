@@ -12,6 +12,9 @@
 // unit 2 is nature, linked by a scale 1 : N (or N : 1 for an enlargement).
 namespace massstab {
 
+// The conversion code of the scale calculation.
+inline constexpr std::uint8_t Typ = 53;
+
 inline constexpr std::int64_t KleinsteZahl = 1;
 inline constexpr std::int64_t GroessteZahl = 100'000'000;
 
