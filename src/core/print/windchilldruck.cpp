@@ -31,7 +31,7 @@ std::string untertitel(std::string_view art) {
     return text::kappen(std::string(druck_texte::Art) + std::string(art), Zeilengrenze);
 }
 
-std::string dokumenttitel(std::string_view art) {
+std::string titel(std::string_view art) {
     return std::string(druck_texte::Programmname) + " '" + std::string(art) + "'";
 }
 
@@ -95,7 +95,7 @@ bool druckeRaster(Druckflaeche& drucker, Drucklayout& layout,
     layout.SeiteNr = 1;
     layout.SeitenAnzahl = 1;
     layout.SatzAnzahl = windchill::TabellenSaetze;
-    drucker.setzeTitel(dokumenttitel(t::Rasterart));
+    drucker.setzeTitel(titel(t::Rasterart));
     if (!drucker.beginne())
         return false;
     druckjob::Seitenkopf(drucker, layout, untertitel(t::Rasterart),
@@ -136,13 +136,17 @@ std::int32_t saetze(const Windchillquelle& quelle) {
                          : static_cast<std::int32_t>(quelle.saetze.size());
 }
 
+std::string dokumenttitel(const Windchillquelle& quelle) {
+    return titel(quelle.raster ? t::Rasterart : t::Druckart);
+}
+
 Drucktabelle tabelle(const Windchillquelle& quelle) {
     Drucktabelle tab;
     tab.Untertitel = untertitel(t::Druckart);
     tab.Kurszeile = text::kappen(t::Druckzeile, Zeilengrenze);
     tab.koepfe = {std::string(t::KopfTemperatur), std::string(t::KopfWind),
                   std::string(t::KopfGefuehlt)};
-    tab.Dokumenttitel = dokumenttitel(t::Druckart);
+    tab.Dokumenttitel = titel(t::Druckart);
     tab.satz = [&quelle](std::int32_t i) {
         const auto index = static_cast<std::size_t>(i - 1);
         if (i < 1 || index >= quelle.saetze.size())

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 // What the wind chill sheet prints: its lists as a three-column table, or the published
@@ -20,6 +21,9 @@ namespace windchilldruck {
 
 // Records the job prints: the rows of the lists, or the chart's cells.
 std::int32_t saetze(const Windchillquelle& quelle);
+
+// "Wandlex 'Windchill-Tabelle'" for the grid, else the table's title.
+std::string dokumenttitel(const Windchillquelle& quelle);
 
 // The lists as a table of three columns; reads `quelle` while it is used.
 Drucktabelle tabelle(const Windchillquelle& quelle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/text.h"
+#include "core/common/zahltext.h"
 #include "core/sitzung/satzliste.h"
 
 #include <cstdint>
@@ -51,4 +52,9 @@ struct Sitzung {
     Satzliste Blattsaetze{2, Satzliste::Gleichstand::ZweiteSpalte};
     // Kelvin, Celsius and Fahrenheit of the temperature sheet, whichever of them it shows.
     Satzliste Temperatursaetze{3, Satzliste::Gleichstand::Ankunft};
+    // Air temperature, wind in km/h and felt temperature of the wind chill sheet, by air
+    // temperature and then wind.
+    Satzliste Windchillsaetze{
+        3, Satzliste::Gleichstand::ZweiteSpalte,
+        [](const std::string& a, const std::string& b) { return VergleicheNachWert(a, b); }};
 };

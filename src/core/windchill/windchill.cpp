@@ -84,21 +84,6 @@ bool zuBreit(const Satz& satz) {
            text::zeichenAnzahl(satz.V.str()) > breite || text::zeichenAnzahl(satz.W.str()) > breite;
 }
 
-int vergleicheZahltexte(const std::string& a, const std::string& b) {
-    const Feldzahl za = ZahlAusFeld(a);
-    const Feldzahl zb = ZahlAusFeld(b);
-    // Texts that are no number (none of the sheet's own) stand after the numbers, by bytes.
-    if (za.gueltig != zb.gueltig)
-        return za.gueltig ? -1 : 1;
-    if (!za.gueltig)
-        return a.compare(b);
-    if (za.wert < zb.wert)
-        return -1;
-    if (za.wert > zb.wert)
-        return 1;
-    return 0;
-}
-
 namespace {
 feldpruefung::Regeln regeln(bool negativErlaubt) {
     return {Nachkomma, MaxVorkomma, negativErlaubt};

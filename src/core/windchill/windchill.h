@@ -63,9 +63,6 @@ Satz satzAus(long double temperatur, long double windKmH, long double gefuehlt);
 // A record that does not fit the lists' width.
 bool zuBreit(const Satz& satz);
 
-// The order of the lists: by the value of the air temperature, then of the wind.
-int vergleicheZahltexte(const std::string& a, const std::string& b);
-
 // Field checks as on the temperature sheet: 1 decimal, 8 integer places; the wind must not
 // be negative.
 struct Eingabe {

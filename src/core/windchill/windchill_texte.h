@@ -44,6 +44,12 @@ inline constexpr std::string_view Druckart = "Gefühlte Temperatur (Windchill)";
 inline constexpr std::string_view Druckzeile = "Lufttemperatur °C - Wind km/h - gefühlt °C";
 inline constexpr std::string_view Rasterart = "Windchill-Tabelle";
 inline constexpr std::string_view Rasterzeile = "gefühlte Temperatur in °C, Wind in 10 m Höhe";
+inline constexpr std::string_view RasterQuelle = "Windchill-Tabelle als Raster";
+inline constexpr std::string_view NachTemperatur = "... nach Lufttemperatur";
+inline constexpr std::string_view NachWind = "... nach Windgeschwindigkeit";
+inline constexpr std::string_view RasterInfo =
+    "Die Windchill-Tabelle (192 Werte) wird als Raster mit den Stufen der "
+    "Erfrierungsgefahr auf 1 Seite gedruckt.";
 inline constexpr std::string_view RasterEcke = "°C \\ km/h";
 
 // The frostbite risk bands of the printed chart, from the mildest.

@@ -7,7 +7,8 @@
 
 Satzanzeige::Satzanzeige(Satzliste& saetze, std::vector<ListBox*> listen)
     : m_saetze(saetze), m_listen(std::move(listen)) {
-    m_saetze.setzeSortierung(sortierung::fuerSaetze());
+    if (!m_saetze.hatEigeneSortierung())
+        m_saetze.setzeSortierung(sortierung::fuerSaetze());
     ListBox::rollenGemeinsam(m_listen);
 }
 

@@ -1,7 +1,9 @@
 #include "core/print/druckaufnahme.h"
 #include "core/print/druckjob.h"
+#include "core/print/windchillauftrag.h"
 #include "core/print/windchilldruck.h"
 #include "core/sheet/massstab.h"
+#include "core/sitzung/sitzung.h"
 #include "seitenbefehle.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +178,49 @@ TEST(Windchillliste, druecktDreiSpaltenJeGruppe) {
         texte += seitenbefehle::zeilenTexte(drucker.seite(nr)).size();
     EXPECT_EQ(texte, 3u * 192u);
     EXPECT_TRUE(drucker.nur(Art::Fuellen).empty());
+}
+
+TEST(Windchillauftrag, bietetDieListenUndDasRasterAn) {
+    Sitzung sitzung;
+    sitzung.Windchillsaetze.einfuegen({"     -10,0", "      20,0", "     -17,9"});
+    sitzung.Windchillsaetze.einfuegen({"       0,0", "      10,0", "      -3,3"});
+    const Windchillauftrag auftrag(sitzung);
+    const Druckangebot a = auftrag.angebot();
+    EXPECT_EQ(a.normliste, "Windchill-Tabelle als Raster");
+    EXPECT_FALSE(a.sortierbar);
+    EXPECT_FALSE(a.seitenwahl);
+    EXPECT_EQ(auftrag.listenZeilen(), 2);
+
+    Druckaufnahme drucker;
+    Drucklayout layout;
+    Druckwahl wahl;
+    auftrag.messeSeite(drucker, wahl, layout);
+    EXPECT_EQ(layout.SpaltenJeGruppe, 3);
+    const Seitenanzeige liste = auftrag.seitenInfo(layout, wahl);
+    EXPECT_EQ(layout.SatzAnzahl, 2);
+    EXPECT_NE(liste.info.find("Die 2 Datensätze der Liste werden auf 1 Seite verteilt."),
+              std::string::npos)
+        << liste.info;
+    EXPECT_EQ(auftrag.dokumenttitel(wahl), "Wandlex 'Gefühlte Temperatur (Windchill)'");
+    ASSERT_EQ(auftrag.pruefe(layout, wahl).entscheidung, druckstart::Entscheidung::Drucken);
+    ASSERT_TRUE(auftrag.drucke(drucker, layout, wahl, {}));
+    const auto zeilen = seitenbefehle::zeilenTexte(drucker.seite(1));
+    ASSERT_EQ(zeilen.size(), 6u);
+    EXPECT_EQ(zeilen[0].text, "            -10,0");
+    EXPECT_EQ(zeilen[5].text, "             -3,3");
+
+    wahl.normliste = true;
+    const Seitenanzeige raster = auftrag.seitenInfo(layout, wahl);
+    EXPECT_EQ(layout.SatzAnzahl, 192);
+    EXPECT_EQ(layout.SeitenAnzahl, 1);
+    EXPECT_EQ(raster.info, "Die Windchill-Tabelle (192 Werte) wird als Raster mit den Stufen der "
+                           "Erfrierungsgefahr auf 1 Seite gedruckt.");
+    EXPECT_EQ(auftrag.dokumenttitel(wahl), "Wandlex 'Windchill-Tabelle'");
+    Druckaufnahme rasterDrucker;
+    std::int32_t zuletzt = 0;
+    ASSERT_TRUE(auftrag.drucke(rasterDrucker, layout, wahl, [&](std::int32_t i) { zuletzt = i; }));
+    EXPECT_EQ(zuletzt, layout.SatzAnzahl);
+    EXPECT_EQ(rasterDrucker.nur(Art::Fuellen).size() > 0, true);
 }
 
 TEST(Massstabsdruck, nenntDenMassstabImKopf) {

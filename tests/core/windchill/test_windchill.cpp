@@ -1,4 +1,6 @@
 #include "core/common/feldpruefung.h"
+#include "core/common/zahltext.h"
+#include "core/sitzung/sitzung.h"
 #include "core/windchill/windchill.h"
 #include "support/reihenfolge.h"
 
@@ -7,6 +9,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -174,13 +177,37 @@ TEST(Listen, zeigenEineNachkommastelleInZehnZeichen) {
     EXPECT_TRUE(windchill::zuBreit(windchill::satzAus(-12345678.5L, 5.0L, -1.0L)));
 }
 
-TEST(Listen, ordnenNachDemWertNichtNachDemText) {
-    using windchill::vergleicheZahltexte;
-    EXPECT_LT(vergleicheZahltexte("     -10,0", "      -5,0"), 0);
-    EXPECT_LT(vergleicheZahltexte("      -5,0", "       5,0"), 0);
-    EXPECT_LT(vergleicheZahltexte("       5,0", "      10,0"), 0);
-    EXPECT_EQ(vergleicheZahltexte("      -0,0", "       0,0"), 0);
-    EXPECT_GT(vergleicheZahltexte("      80,0", "       5,0"), 0);
+TEST(Listen, ordnenNachLufttemperaturUndDannWindNachDemWert) {
+    Sitzung s;
+    Satzliste& l = s.Windchillsaetze;
+    EXPECT_TRUE(l.hatEigeneSortierung());
+    // In byte order "-5" would stand before "-10" and "5" before "-5".
+    for (const auto& [t, v] : std::vector<std::pair<long double, long double>>{{5.0L, 10.0L},
+                                                                               {-5.0L, 80.0L},
+                                                                               {-10.0L, 20.0L},
+                                                                               {-5.0L, 5.0L},
+                                                                               {10.0L, 5.0L},
+                                                                               {-5.0L, 15.0L}}) {
+        const windchill::Satz satz = windchill::satzAus(t, v, windchill::gefuehlt(t, v));
+        l.einfuegen({satz.T.str(), satz.V.str(), satz.W.str()});
+    }
+    EXPECT_EQ(l.spalte(0), (std::vector<std::string>{"     -10,0", "      -5,0", "      -5,0",
+                                                     "      -5,0", "       5,0", "      10,0"}));
+    EXPECT_EQ(l.spalte(1), (std::vector<std::string>{"      20,0", "       5,0", "      15,0",
+                                                     "      80,0", "      10,0", "       5,0"}));
+    // A record held already is not listed twice.
+    const windchill::Satz doppelt =
+        windchill::satzAus(-5.0L, 15.0L, windchill::gefuehlt(-5.0L, 15.0L));
+    EXPECT_EQ(l.einfuegen({doppelt.T.str(), doppelt.V.str(), doppelt.W.str()}), -1);
+    EXPECT_EQ(l.anzahl(), 6);
+}
+
+TEST(Listen, vergleichenZahltexteNachDemWert) {
+    EXPECT_LT(VergleicheNachWert("     -10,0", "      -5,0"), 0);
+    EXPECT_LT(VergleicheNachWert("      -5,0", "       5,0"), 0);
+    EXPECT_EQ(VergleicheNachWert("      -0,0", "       0,0"), 0);
+    EXPECT_GT(VergleicheNachWert("      80,0", "       5,0"), 0);
+    EXPECT_GT(VergleicheNachWert("abc", "       5,0"), 0);
 }
 
 TEST(Tabelle, hatZwoelfZeilenUndSechzehnSpaltenOhneDoppelte) {
