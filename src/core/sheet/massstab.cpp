@@ -166,6 +166,32 @@ std::string meldung(Fehler fehler) {
     return {};
 }
 
+Lesung pruefe(std::string_view text, int planIndex, int naturIndex) {
+    Lesung l = lies(text);
+    if (planIndex >= 0 && planIndex < static_cast<int>(Planeinheiten.size()))
+        l.massstab.Plan = Planeinheiten[static_cast<std::size_t>(planIndex)];
+    if (naturIndex >= 0 && naturIndex < static_cast<int>(Natureinheiten.size()))
+        l.massstab.Natur = Natureinheiten[static_cast<std::size_t>(naturIndex)];
+    return l;
+}
+
+namespace {
+template <std::size_t N> int platz(const std::array<Einheit, N>& liste, Einheit einheit) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (liste[i] == einheit)
+            return static_cast<int>(i);
+    return 0;
+}
+} // namespace
+
+int planIndex(const TMassstab& massstab) {
+    return platz(Planeinheiten, massstab.Plan);
+}
+
+int naturIndex(const TMassstab& massstab) {
+    return platz(Natureinheiten, massstab.Natur);
+}
+
 std::string text(const TMassstab& massstab) {
     const std::string n = ZahlMitPunkten(static_cast<std::int32_t>(massstab.Zahl), 0);
     const std::string trenner(t::Trenner);

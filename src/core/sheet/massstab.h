@@ -43,6 +43,12 @@ struct Lesung {
 // 1, the other N from 1 to 100.000.000, with or without "." between groups of three digits.
 Lesung lies(std::string_view text);
 std::string meldung(Fehler fehler);
+// What the scale dialog takes: the typed scale and the units by their place in
+// Planeinheiten and Natureinheiten (an index outside keeps the default unit).
+Lesung pruefe(std::string_view text, int planIndex, int naturIndex);
+// The places of a scale's units in those lists.
+int planIndex(const TMassstab& massstab);
+int naturIndex(const TMassstab& massstab);
 
 // "1 : 25.000" or "10 : 1".
 std::string text(const TMassstab& massstab);
