@@ -9,9 +9,9 @@ Druckangebot Blattauftrag::angebot() const {
     a.sortierung = {druck_texte::Nach + m_sitzung.Datenblatt.Name1.str(),
                     druck_texte::Nach + m_sitzung.Datenblatt.Name2.str()};
     const std::int32_t fokus = m_sitzung.Fokus2;
-    if (fokus == fokus2::Edit1 || fokus == fokus2::ListBox1)
+    if (fokus2::istEinheit1(fokus))
         a.startSortierung = 0;
-    else if (fokus == fokus2::Edit2 || fokus == fokus2::ListBox2)
+    else if (fokus2::istEinheit2(fokus))
         a.startSortierung = 1;
     a.seitenwahl = true;
     return a;

@@ -6,10 +6,10 @@
 #include "core/common/zusatz.h"
 #include "core/sitzung/sitzung.h"
 #include "gui/app/form1_texte.h"
-#include "gui/ui/bau.h"
-#include "gui/ui/farben.h"
 #include "gui/dialog/hilfe.h"
 #include "gui/dialog/meldung.h"
+#include "gui/ui/bau.h"
+#include "gui/ui/farben.h"
 #include "gui/ui/radio.h"
 
 using texte::q;

@@ -7,13 +7,13 @@
 #ifdef WANDLEX_XLSX
 #include "core/common/xlsxtabelle.h"
 #endif
-#include "gui/storage/ablage.h"
 #include "gui/dialog/dateiwahl.h"
-#include "gui/ui/kontextmenue.h"
-#include "gui/frame/kopieraktionen_texte.h"
-#include "gui/ui/listbox.h"
 #include "gui/dialog/meldung.h"
+#include "gui/frame/kopieraktionen_texte.h"
+#include "gui/storage/ablage.h"
 #include "gui/storage/pfade.h"
+#include "gui/ui/kontextmenue.h"
+#include "gui/ui/listbox.h"
 #include "gui/ui/texte.h"
 
 #include <QAction>

@@ -93,8 +93,9 @@ TEST(Blattauftrag, sortiertNachDerEinheitDerEingabe) {
         std::int32_t fokus;
         std::optional<int> start;
     };
-    for (const Fall f : {Fall{fokus2::Edit1, 0}, Fall{fokus2::ListBox1, 0}, Fall{fokus2::Edit2, 1},
-                         Fall{fokus2::ListBox2, 1}, Fall{0, std::nullopt}}) {
+    for (const Fall f :
+         {Fall{fokus2::FeldEinheit1, 0}, Fall{fokus2::ListeEinheit1, 0},
+          Fall{fokus2::FeldEinheit2, 1}, Fall{fokus2::ListeEinheit2, 1}, Fall{0, std::nullopt}}) {
         sitzung.Fokus2 = f.fokus;
         EXPECT_EQ(auftrag.angebot().startSortierung, f.start) << f.fokus;
     }
@@ -114,10 +115,11 @@ TEST(Temperaturauftrag, normlisteDerSkalaDerEingabe) {
         std::int32_t fokus;
         const char* normliste;
     };
-    for (const Fall f : {Fall{temperatur::fokus::Edit1, "Kelvin-Normliste"},
-                         Fall{temperatur::fokus::ListBox2, "Celsius-Normliste"},
-                         Fall{temperatur::fokus::Edit3, "Fahrenheit-Normliste"},
-                         Fall{0, "Kelvin-Normliste"}, Fall{7, "Kelvin-Normliste"}}) {
+    for (const Fall f :
+         {Fall{temperatur::fokus::feld(temperatur::Skala::Kelvin), "Kelvin-Normliste"},
+          Fall{temperatur::fokus::liste(temperatur::Skala::Celsius), "Celsius-Normliste"},
+          Fall{temperatur::fokus::feld(temperatur::Skala::Fahrenheit), "Fahrenheit-Normliste"},
+          Fall{0, "Kelvin-Normliste"}, Fall{7, "Kelvin-Normliste"}}) {
         const Druckangebot a = Temperaturauftrag(sitzung, f.fokus).angebot();
         EXPECT_EQ(a.normliste, f.normliste) << f.fokus;
         EXPECT_FALSE(a.sortierbar);
@@ -127,7 +129,7 @@ TEST(Temperaturauftrag, normlisteDerSkalaDerEingabe) {
 
     for (const char* k : {"1", "2", "3"})
         sitzung.Temperatursaetze.einfuegen({k, "0", "0"});
-    const Temperaturauftrag auftrag(sitzung, temperatur::fokus::Edit1);
+    const Temperaturauftrag auftrag(sitzung, temperatur::fokus::feld(temperatur::Skala::Kelvin));
     Druckaufnahme drucker;
     Drucklayout layout;
     Druckwahl wahl;
