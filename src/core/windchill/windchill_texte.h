@@ -10,6 +10,7 @@ inline constexpr std::string_view Titel = "Gefühlte Temperatur (Windchill-Fakto
 
 inline constexpr std::string_view FeldTemperatur = "Lufttemperatur in °C";
 inline constexpr std::string_view FeldWind = "Windgeschwindigkeit";
+inline constexpr std::string_view FeldGefuehlt = "Gefühlte Temperatur in °C";
 inline constexpr std::string_view WindEinheit = "Einheit der Windgeschwindigkeit";
 
 inline constexpr std::string_view KopfTemperatur = "Luft °C";
@@ -24,6 +25,14 @@ inline constexpr std::string_view Grundtext =
     "Windchill nach der Formel von 2001, Wind in 10 m Höhe."
     "\n\r"
     "Die Werte sind auf 1 Nachkommastelle gerundet.";
+
+// What screen readers read for the lists and the hidden column buttons.
+inline constexpr std::string_view ListeTemperatur = "Lufttemperaturen in Grad Celsius";
+inline constexpr std::string_view ListeWind = "Windgeschwindigkeiten in Kilometer pro Stunde";
+inline constexpr std::string_view ListeGefuehlt = "Gefühlte Temperaturen in Grad Celsius";
+inline constexpr std::string_view SpalteVor = "Spalte ";
+inline constexpr std::string_view WindIn = "Windgeschwindigkeit in ";
+inline constexpr std::string_view Fortschritt = "Fortschritt der Windchill-Tabelle";
 
 // The range of the formula.
 inline constexpr std::string_view ZuWarm =

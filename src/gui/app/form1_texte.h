@@ -16,10 +16,6 @@ inline constexpr std::string_view InfoHinweis = "Infos zum Programm";
 inline constexpr std::string_view Hinweis = "&Hinweis";
 inline constexpr std::string_view Umrechnen = "&Umrechnen";
 
-inline constexpr std::string_view KeinDatenblatt =
-    "Für diese Wandlex wurde noch kein Datenblatt aktiviert. \n\r"
-    "Bitte wählen Sie eine andere Wandlex oder beenden Sie das Programm.";
-
 inline constexpr std::string_view Beenden_Frage =
     "Das Porgramm wird beendet.\rIst das beabsichtigt ?";
 
