@@ -235,6 +235,7 @@ Blatttexte blatttexte(const TMassstab& massstab) {
     b.feld2 = std::string(t::ArtNatur) + natur;
     b.kopf1 = std::string(t::KopfKarte) + std::string(zeichen(massstab.Plan));
     b.kopf2 = std::string(t::KopfNatur) + std::string(zeichen(massstab.Natur));
+    b.listen = std::string(t::Listen);
     return b;
 }
 

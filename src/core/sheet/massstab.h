@@ -69,6 +69,7 @@ struct Blatttexte {
     std::string feld2;        // "Länge in der Natur in Meter"
     std::string kopf1;        // "Karte: cm"
     std::string kopf2;        // "Natur: m"
+    std::string listen;       // above both lists
     std::string kopfzeile;    // "Maßstab 1 : 25.000": the printed pages' header
 };
 Blatttexte blatttexte(const TMassstab& massstab);

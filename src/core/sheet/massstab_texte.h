@@ -23,6 +23,8 @@ inline constexpr std::string_view InDerNatur = " in der Natur";
 inline constexpr std::string_view ArtKarte = "Länge auf der Karte in ";
 inline constexpr std::string_view ArtNatur = "Länge in der Natur in ";
 inline constexpr std::string_view Art = "Länge in ";
+// Above both lists.
+inline constexpr std::string_view Listen = "Längen auf der Karte und in der Natur";
 inline constexpr std::string_view KopfKarte = "Karte: ";
 inline constexpr std::string_view KopfNatur = "Natur: ";
 

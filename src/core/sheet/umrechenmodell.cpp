@@ -63,7 +63,7 @@ Umrechenmodell::Beschriftung Umrechenmodell::beschriftung() const {
     if (mitMassstab()) {
         // As a user says it: "1 Zentimeter auf der Karte = 250 Meter in der Natur".
         const massstab::Blatttexte m = massstab::blatttexte(m_sitzung.Massstab);
-        return {m.hin, m.zurueck, m.feld1, m.feld2, blatt.Art, m.kopf1, m.kopf2};
+        return {m.hin, m.zurueck, m.feld1, m.feld2, m.listen, m.kopf1, m.kopf2};
     }
     const umrechnung::Kurszeilen kurs = umrechnung::kurszeilen(m_sitzung.Typ, blatt);
     return {kurs.hin,

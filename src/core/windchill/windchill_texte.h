@@ -9,7 +9,7 @@ namespace windchill_texte {
 inline constexpr std::string_view Titel = "Gefühlte Temperatur (Windchill-Faktor)";
 
 inline constexpr std::string_view FeldTemperatur = "Lufttemperatur in °C";
-inline constexpr std::string_view FeldWind = "Windgeschwindigkeit";
+inline constexpr std::string_view FeldWind = "Wind in";
 inline constexpr std::string_view FeldGefuehlt = "Gefühlte Temperatur in °C";
 inline constexpr std::string_view WindEinheit = "Einheit der Windgeschwindigkeit";
 

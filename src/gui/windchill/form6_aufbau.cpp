@@ -63,12 +63,11 @@ void TForm6::baueFenster() {
     // The felt temperature is computed, never typed.
     m_edit[2]->setReadOnly(true);
 
-    m_windEinheit = bau::control<QComboBox>(this, "WindEinheit", {176, 40, 72, 22});
+    m_windEinheit = bau::control<QComboBox>(this, "WindEinheit", {140, 40, 72, 22});
     for (windchill::Windeinheit e : windchill::Windeinheiten)
         m_windEinheit->addItem(q(windchill::zeichen(e)));
     zugang::nenne(m_windEinheit, q(t::WindEinheit));
-    m_feldLabel[1]->setGeometry(96, 44, 78, 13);
-    m_feldLabel[1]->setText(q(t::FeldWind));
+    m_feldLabel[1]->setGeometry(96, 44, 42, 13);
 
     m_label4 = bau::label(this, "Label4", {256, 16, 176, 81});
     m_label4->setAlignment(Qt::AlignCenter);
