@@ -46,9 +46,8 @@ class Blattmodell {
 public:
     virtual ~Blattmodell() = default;
 
-    // The session's records of the sheet, one column per list.
-    virtual Satzliste& saetze() = 0;
-    const Satzliste& saetze() const { return const_cast<Blattmodell*>(this)->saetze(); }
+    // The session's records of the sheet, one column per list. The session owns them.
+    virtual Satzliste& saetze() const = 0;
     // The number of columns: fields, lists and radio buttons.
     virtual std::size_t spaltenzahl() const = 0;
 
@@ -72,11 +71,12 @@ public:
     // before its ending; empty for no input, when the button keeps its caption.
     virtual std::string normlistenEinheit() const = 0;
 
-    // "Berechnen": a list as input gives way to its field. Returns the field whose text
-    // berechne() wants, or Keiner when there is nothing to compute.
+    // "Berechnen": a list as input gives way to its field. Returns that field, or Keiner
+    // when there is nothing to compute.
     virtual Ort eingabefeld() = 0;
-    // Reads the field's text and computes the current values; the refusal's message, or empty.
-    virtual std::string berechne(std::string_view feldtext) = 0;
+    // Reads the fields' texts (by column; empty for a column without a field) and computes
+    // the current values; the refusal's message, or empty.
+    virtual std::string berechne(const std::vector<std::string>& feldtexte) = 0;
     // Turns the current values into the record's texts and puts it into the records when
     // the checks let it.
     virtual Einfuegung fuegeEin() = 0;
@@ -84,9 +84,10 @@ public:
     // A click on line `index` of a list: the record's texts become the current ones. False
     // for no record there, when nothing changes.
     bool waehle(int index);
-    // "Daten löschen": the record at `index` (false for none there), or all of them.
-    bool entferne(int index) { return saetze().entferne(index); }
-    void leeren() { saetze().leeren(); }
+    // "Daten löschen": the record at `index` (false for none there), or all of them; also
+    // before a norm list and when the sheet closes.
+    virtual bool entferne(int index) { return saetze().entferne(index); }
+    virtual void leeren() { saetze().leeren(); }
 
     // The norm list: `normSaetze()` records for the current input, computed one by one.
     virtual int normSaetze() const = 0;

@@ -126,11 +126,12 @@ Ort Umrechenmodell::eingabefeld() {
     return fokus().istFeld() ? fokus() : Ort{};
 }
 
-std::string Umrechenmodell::berechne(std::string_view feldtext) {
+std::string Umrechenmodell::berechne(const std::vector<std::string>& feldtexte) {
     const Ort ort = fokus();
-    if (!ort.istFeld())
+    if (!ort.istFeld() || ort.spalte >= feldtexte.size())
         return {};
-    const umrechnung::Eingabe e = umrechnung::liesEingabe(feldtext, m_sitzung.Nachkomma);
+    const umrechnung::Eingabe e =
+        umrechnung::liesEingabe(feldtexte[ort.spalte], m_sitzung.Nachkomma);
     if (e.fehler != umrechnung::KeinFehler)
         return umrechnung::fehlertext(e.fehler, m_sitzung.Nachkomma);
     const long double kurs = m_sitzung.Datenblatt.Kurs;

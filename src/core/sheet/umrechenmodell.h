@@ -45,7 +45,7 @@ public:
     tabellentext::Tabelle tabelle() const override;
     std::string dateiname() const override;
 
-    Satzliste& saetze() override { return m_sitzung.Blattsaetze; }
+    Satzliste& saetze() const override { return m_sitzung.Blattsaetze; }
     std::size_t spaltenzahl() const override { return 2; }
     Satzliste::Satz satz() const override { return {m_zeile1, m_zeile2}; }
     blatt::Ort fokus() const override;
@@ -53,7 +53,7 @@ public:
     std::string grundtext() const override { return m_rundungsHinweis; }
     std::string normlistenEinheit() const override;
     blatt::Ort eingabefeld() override;
-    std::string berechne(std::string_view feldtext) override;
+    std::string berechne(const std::vector<std::string>& feldtexte) override;
     blatt::Einfuegung fuegeEin() override;
     int normSaetze() const override;
     void normsatz(int k) override;

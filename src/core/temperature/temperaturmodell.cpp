@@ -68,9 +68,12 @@ Ort Temperaturmodell::eingabefeld() {
     return fokus();
 }
 
-std::string Temperaturmodell::berechne(std::string_view feldtext) {
+std::string Temperaturmodell::berechne(const std::vector<std::string>& feldtexte) {
     const Skala s = skala();
-    const temperatur::Eingabe eingabe = temperatur::liesEingabe(s, feldtext);
+    const auto spalte = static_cast<std::size_t>(s);
+    if (!fokus::gueltig(m_fokus5) || spalte >= feldtexte.size())
+        return {};
+    const temperatur::Eingabe eingabe = temperatur::liesEingabe(s, feldtexte[spalte]);
     switch (s) {
     case Skala::Kelvin:
         m_werte.K = eingabe.wert;

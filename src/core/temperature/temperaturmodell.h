@@ -22,7 +22,7 @@ public:
     tabellentext::Tabelle tabelle() const override;
     std::string dateiname() const override;
 
-    Satzliste& saetze() override { return m_sitzung.Temperatursaetze; }
+    Satzliste& saetze() const override { return m_sitzung.Temperatursaetze; }
     std::size_t spaltenzahl() const override { return 3; }
     Satzliste::Satz satz() const override;
     blatt::Ort fokus() const override;
@@ -31,7 +31,7 @@ public:
     std::string normlistenEinheit() const override;
     blatt::Ort eingabefeld() override;
     // A refused value stays the current one of its scale; the other two keep theirs.
-    std::string berechne(std::string_view feldtext) override;
+    std::string berechne(const std::vector<std::string>& feldtexte) override;
     // Keeps the three lists paired: a record goes into all of them or into none.
     blatt::Einfuegung fuegeEin() override;
     int normSaetze() const override { return temperatur::normSchritte(skala()) + 1; }

@@ -82,7 +82,7 @@ void TForm1::BauAuswahl(int artIndex) {
     const auto arten = auswahl::arten();
     if (artIndex >= 0 && artIndex < static_cast<int>(arten.size())) {
         const auswahl::Art& art = arten[static_cast<std::size_t>(artIndex)];
-        m_auswahl2->setTitle(q(art.titel));
+        m_auswahl2->setTitle(q(t::Arten.at(static_cast<std::size_t>(artIndex))));
         QStringList varianten;
         for (const auswahl::Variante& v : art.varianten)
             varianten << q(v.text);

@@ -30,13 +30,20 @@ QString Blattrahmen::normlistenTitel(std::string_view einheit) {
 
 void Blattrahmen::richteRahmenEin(Teile teile) {
     m_teile = std::move(teile);
+    // One field, list and radio button place for each column of the model.
+    Q_ASSERT(m_teile.spalten.size() == m_teile.modell->spaltenzahl());
     const Knoepfe& k = m_teile.knoepfe;
-    m_freigabe = {k.berechnen, k.loeschen, k.normliste, k.schliessen};
+    m_freigabe = {k.berechnen, k.loeschen, k.schliessen};
+    if (k.normliste)
+        m_freigabe.push_back(k.normliste);
     for (const Spalte& spalte : m_teile.spalten) {
         m_felder.push_back(spalte.feld);
         m_listen.push_back(spalte.liste);
         m_radios.push_back(spalte.radio);
-        m_freigabe.insert(m_freigabe.end(), {spalte.feld, spalte.liste, spalte.radio});
+        for (QWidget* w : {static_cast<QWidget*>(spalte.feld), static_cast<QWidget*>(spalte.liste),
+                           static_cast<QWidget*>(spalte.radio)})
+            if (w)
+                m_freigabe.push_back(w);
     }
     m_freigabe.insert(m_freigabe.end(), m_teile.weitere.begin(), m_teile.weitere.end());
 
@@ -45,24 +52,29 @@ void Blattrahmen::richteRahmenEin(Teile teile) {
     m_anzeige->kopierbar([modell] { return modell->tabelle(); },
                          [modell] { return modell->dateiname(); });
     for (std::size_t s = 0; s < m_teile.spalten.size(); ++s) {
-        connect(m_felder[s], &Eingabe::betreten, this, [this, s] { feldBetreten(s); });
-        connect(m_radios[s], &RadioKnopf::geklickt, this, [this, s] { radioGeklickt(s); });
-        connect(m_listen[s], &ListBox::klick, this, [this, s] { listeGeklickt(s); });
+        if (m_felder[s])
+            connect(m_felder[s], &Eingabe::betreten, this, [this, s] { EditEin(Ort::feld(s)); });
+        if (m_radios[s])
+            connect(m_radios[s], &RadioKnopf::geklickt, this, [this, s] { RBG1Click(s); });
+        connect(m_listen[s], &ListBox::klick, this, [this, s] { ListBoxClick(s); });
     }
     connect(k.berechnen, &QAbstractButton::clicked, this, [this] { Berechnen(); });
     connect(k.loeschen, &QAbstractButton::clicked, this, [this] { DelDaten(); });
-    connect(k.normliste, &QAbstractButton::clicked, this, [this] { BauNormList(); });
-    connect(k.schliessen, &QAbstractButton::clicked, this, [this] { Schliessen(); });
+    if (k.normliste)
+        connect(k.normliste, &QAbstractButton::clicked, this, [this] { BauNormList(); });
+    connect(k.schliessen, &QAbstractButton::clicked, this, [this] { Button1Click(); });
     connect(m_teile.loeschfeld, &Loeschfeld::bestaetigt, this, [this] { DelOk(); });
 
     zugang::alsMeldung(m_teile.meldung);
-    zugang::nenne(m_teile.prozent, q(zugang_texte::NormlisteFortschritt));
+    if (m_teile.prozent)
+        zugang::nenne(m_teile.prozent, q(zugang_texte::NormlisteFortschritt));
 }
 
 void Blattrahmen::benenneSpalten(const std::vector<std::string>& einheiten) {
     for (std::size_t s = 0; s < einheiten.size() && s < m_teile.spalten.size(); ++s) {
         zugang::nenne(m_listen[s], q(zugang_texte::ErgebnisseIn) + q(einheiten[s]));
-        zugang::nenne(m_radios[s], q(zugang_texte::NormlisteIn) + q(einheiten[s]));
+        if (m_radios[s])
+            zugang::nenne(m_radios[s], q(zugang_texte::NormlisteIn) + q(einheiten[s]));
     }
 }
 
@@ -88,7 +100,7 @@ void Blattrahmen::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
     if (Anzeigen) {
         zeigeMeldung(modell.grundtext(), false);
         const Ort ort = modell.fokus();
-        if (ort.istFeld() && ort.spalte < m_radios.size())
+        if (ort.istFeld() && ort.spalte < m_radios.size() && m_radios[ort.spalte])
             m_radios[ort.spalte]->setzeGewaehlt();
         setzeFokus(m_teile.knoepfe.berechnen, m_teile.knopfFokus);
     }
@@ -99,7 +111,8 @@ void Blattrahmen::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
         m_teile.knoepfe.loeschen->setEnabled(!modell.saetze().leer());
         const Satzliste::Satz satz = modell.satz();
         for (std::size_t s = 0; s < m_felder.size() && s < satz.size(); ++s)
-            m_felder[s]->zeigeText(q(satz[s]));
+            if (m_felder[s])
+                m_felder[s]->zeigeText(q(satz[s]));
         fokusNachModell();
     }
 }
@@ -125,9 +138,11 @@ void Blattrahmen::Freigabe(bool An) {
     freigabe::setze(m_freigabe, An);
 }
 
-void Blattrahmen::zeigeEingabeseite() {
+void Blattrahmen::RBG1Click(std::optional<std::size_t> radio) {
+    if (radio)
+        EditEin(Ort::feld(*radio));
     const std::string einheit = m_teile.modell->normlistenEinheit();
-    if (!einheit.empty()) {
+    if (!einheit.empty() && m_teile.knoepfe.normliste) {
         m_teile.knoepfe.normliste->setText(normlistenTitel(einheit));
         if (m_teile.normlisteBenennen)
             m_teile.knoepfe.normliste->setAccessibleName(
@@ -137,27 +152,26 @@ void Blattrahmen::zeigeEingabeseite() {
         ZeigeWerte(true, false);
 }
 
-void Blattrahmen::feldBetreten(std::size_t spalte) {
-    m_teile.modell->betrete(Ort::feld(spalte));
+void Blattrahmen::EditEin(Ort ort) {
+    m_teile.modell->betrete(ort);
+    if (ort.istListe())
+        RBG1Click();
 }
 
-void Blattrahmen::radioGeklickt(std::size_t spalte) {
-    m_teile.modell->betrete(Ort::feld(spalte));
-    zeigeEingabeseite();
-}
-
-void Blattrahmen::listeGeklickt(std::size_t spalte) {
-    m_teile.modell->betrete(Ort::liste(spalte));
-    zeigeEingabeseite();
+void Blattrahmen::ListBoxClick(std::size_t spalte) {
+    EditEin(Ort::liste(spalte));
     if (m_teile.modell->waehle(m_listen[spalte]->auswahl()))
         ZeigeWerte(true, false);
 }
 
 void Blattrahmen::Berechnen() {
     const Ort feld = m_teile.modell->eingabefeld();
-    if (!feld.istFeld() || feld.spalte >= m_felder.size())
+    if (!feld.istFeld() || feld.spalte >= m_felder.size() || !m_felder[feld.spalte])
         return;
-    const std::string fehler = m_teile.modell->berechne(texte::utf8(m_felder[feld.spalte]->text()));
+    std::vector<std::string> feldtexte;
+    for (const Eingabe* f : m_felder)
+        feldtexte.push_back(f ? texte::utf8(f->text()) : std::string());
+    const std::string fehler = m_teile.modell->berechne(feldtexte);
     if (!fehler.empty()) {
         zeigeMeldung(fehler, true);
         return;
@@ -165,13 +179,15 @@ void Blattrahmen::Berechnen() {
     ZeigeWerte(true, true);
 }
 
-void Blattrahmen::Schliessen() {
+void Blattrahmen::Button1Click() {
     LeereListen();
     setzeFokus(m_teile.knoepfe.schliessen, m_teile.knopfFokus);
     close();
 }
 
 void Blattrahmen::BauNormList() {
+    if (!m_teile.prozent)
+        return;
     blatt::Blattmodell& modell = *m_teile.modell;
     // The list is built in one go; while it fills, only the gauge repaints.
     std::vector<QWidget*> angehalten;
@@ -201,7 +217,7 @@ void Blattrahmen::BauNormList() {
         w->setUpdatesEnabled(true);
     Freigabe(true);
     ZeigeWerte(true, false);
-    if (spalte < m_radios.size())
+    if (spalte < m_radios.size() && m_radios[spalte])
         m_radios[spalte]->setzeGewaehlt();
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "core/frame/blattmodell.h"
 #include "gui/ui/formular.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace blatt {
-class Blattmodell;
-}
 class Eingabe;
 class ListBox;
 class Loeschfeld;
@@ -39,7 +38,8 @@ public:
     static QString normlistenTitel(std::string_view einheit);
 
 protected:
-    // The controls of one column of the model.
+    // The controls of one column of the model. A column may lack a field (a computed one)
+    // or a radio button (no norm list on it); every column has its list.
     struct Spalte {
         Eingabe* feld;
         ListBox* liste;
@@ -48,8 +48,8 @@ protected:
     // The push buttons every sheet has.
     struct Knoepfe {
         QAbstractButton* berechnen;
-        QAbstractButton* loeschen; // "Daten löschen": enabled while records are held
-        QAbstractButton* normliste;
+        QAbstractButton* loeschen;  // "Daten löschen": enabled while records are held
+        QAbstractButton* normliste; // null for a sheet without norm lists, with `prozent`
         QAbstractButton* schliessen;
     };
     // The controls the frame runs.
@@ -82,8 +82,9 @@ protected:
     // Empties the records and their lists.
     virtual void LeereListen();
     void Freigabe(bool An);
-    // The norm list button's caption for the input; for a field as input also ZeigeWerte.
-    void zeigeEingabeseite();
+    // A radio button picks its column's field as the input (none: the input as it stands);
+    // then the norm list button's caption follows the input, and a field as input shows.
+    void RBG1Click(std::optional<std::size_t> radio = std::nullopt);
     // Gives the focus to the control of the model's input.
     void fokusNachModell();
     void setzeFokus(QWidget* ziel, Qt::FocusReason grund = Qt::TabFocusReason);
@@ -91,15 +92,18 @@ protected:
 
     // The handlers of every sheet.
     void Berechnen();
-    void Schliessen();
+    // A field or a list became the input (the two-unit sheet's EditEin, the temperature
+    // sheet's Edit_Ein); a list also runs RBG1Click.
+    void EditEin(blatt::Ort ort);
+    // A click on a line of the list of `spalte`: its record shows.
+    void ListBoxClick(std::size_t spalte);
+    // "Schließen".
+    void Button1Click();
     void BauNormList();
     void DelDaten();
     void DelOk();
 
 private:
-    void feldBetreten(std::size_t spalte);
-    void radioGeklickt(std::size_t spalte);
-    void listeGeklickt(std::size_t spalte);
     void fuegeEin();
 
     Teile m_teile;

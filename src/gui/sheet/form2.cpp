@@ -52,6 +52,6 @@ void TForm2::BauBlatt() {
     m_label[6]->setText(q(b.kurz1));
     m_label[7]->setText(q(b.kurz2));
     benenneSpalten({m_modell.datenblatt().Name1.str(), m_modell.datenblatt().Name2.str()});
-    zeigeEingabeseite();
+    RBG1Click();
     ZeigeWerte(true, true);
 }

@@ -41,7 +41,6 @@ private:
     // Routines of the window.
     void BauBlatt();
 
-    Sitzung& m_sitzung;
     Umrechenmodell m_modell;
     TForm3* m_form3 = nullptr;
     TForm4* m_form4 = nullptr;

@@ -31,7 +31,7 @@ void setzeSchrift(QWidget* w, const char* familie, int pixel) {
 } // namespace
 
 TForm2::TForm2(Sitzung& sitzung, QWidget* parent)
-    : Blattrahmen(parent), m_sitzung(sitzung), m_modell(sitzung) {
+    : Blattrahmen(parent), m_modell(sitzung) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     setzeClientGroesse(399, 481);
@@ -68,8 +68,8 @@ void TForm2::baueFenster() {
     for (int i = 5; i < 8; ++i)
         m_label[i]->setAlignment(Qt::AlignCenter);
 
-    m_listBox1 = bau::control<ListBox>(this, "ListBox1", {8, 184, 129, 233}, true);
-    m_listBox2 = bau::control<ListBox>(this, "ListBox2", {144, 184, 129, 233}, true);
+    m_listBox1 = bau::control<ListBox>(this, "ListBox1", {8, 184, 129, 233});
+    m_listBox2 = bau::control<ListBox>(this, "ListBox2", {144, 184, 129, 233});
     for (ListBox* l : {m_listBox1, m_listBox2})
         setzeSchrift(l, "Terminal", 8);
 

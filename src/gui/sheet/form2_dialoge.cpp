@@ -61,7 +61,7 @@ bool TForm2::AendKursClick() {
     // does. A sheet closed meanwhile has nothing to build.
     if (m_modell.ohneKurs() || !isVisible()) {
         if (isVisible())
-            Schliessen();
+            Button1Click();
         return false;
     }
     if (uebernommen)

@@ -40,7 +40,7 @@ void TForm5::Init_Form5() {
     stelleAuf(m_modell.oeffne());
     m_label4->setText(texte::mitZeilenumbruechen(q(m_modell.grundtext())));
     LeereListen();
-    zeigeEingabeseite();
+    RBG1Click();
     ZeigeWerte(true, true);
 }
 

@@ -38,7 +38,6 @@ private:
     // Shows the variant's scales at their places and hides the others.
     void stelleAuf(const temperatur::Variante& variante);
 
-    Sitzung& m_sitzung;
     Temperaturmodell m_modell;
     TForm4* m_form4 = nullptr;
 

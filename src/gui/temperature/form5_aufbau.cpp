@@ -22,7 +22,7 @@ namespace t = form5_texte;
 namespace b = rahmen_texte;
 
 TForm5::TForm5(Sitzung& sitzung, QWidget* parent)
-    : Blattrahmen(parent), m_sitzung(sitzung), m_modell(sitzung) {
+    : Blattrahmen(parent), m_modell(sitzung) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(q(t::Titel));
     setzeClientGroesse(442, 431);
@@ -52,7 +52,7 @@ void TForm5::baueFenster() {
         m_feldLabel[i]->adjustSize();
         m_kopf[i] = bau::label(this, kopfNamen[i], {spalte[i], 101, 90, 13}, q(kopfTexte[i]));
         m_kopf[i]->setAlignment(Qt::AlignCenter);
-        m_liste[i] = bau::control<ListBox>(this, listenNamen[i], {spalte[i], 120, 90, 233}, i == 0);
+        m_liste[i] = bau::control<ListBox>(this, listenNamen[i], {spalte[i], 120, 90, 233});
         m_liste[i]->setFont(bau::schrift(QStringLiteral("Terminal"), 8));
         m_rb[i] = bau::control<RadioKnopf>(this, rbNamen[i], {spalte[i] + 37, 360, 16, 17});
         m_rb[i]->setAccessibleName(q(kopfTexte[i]));
