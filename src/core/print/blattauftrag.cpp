@@ -3,6 +3,15 @@
 #include "core/print/druck_texte.h"
 #include "core/sitzung/sitzung.h"
 
+namespace {
+
+// The first sorting is by unit 1, the second by unit 2.
+bool nachEinheit1(const Druckwahl& wahl) {
+    return wahl.sortierung != 1;
+}
+
+} // namespace
+
 Druckangebot Blattauftrag::angebot() const {
     Druckangebot a;
     a.normliste = druck_texte::Normliste;
@@ -35,7 +44,7 @@ Seitenanzeige Blattauftrag::seitenInfo(Drucklayout& layout, const Druckwahl& wah
 
 druckstart::Pruefung Blattauftrag::pruefe(const Drucklayout& layout, const Druckwahl& wahl) const {
     return druckstart::pruefe(layout, wahl.normliste, m_sitzung.Datenblatt.Kurs,
-                              m_sitzung.Nachkomma, wahl.nachEinheit1);
+                              m_sitzung.Nachkomma, nachEinheit1(wahl));
 }
 
 Druckquelle Blattauftrag::quelle(const Druckwahl& wahl) const {
@@ -44,7 +53,7 @@ Druckquelle Blattauftrag::quelle(const Druckwahl& wahl) const {
     q.Datenblatt = m_sitzung.Datenblatt;
     q.Nachkomma = m_sitzung.Nachkomma;
     q.normliste = wahl.normliste;
-    q.nachEinheit1 = wahl.nachEinheit1;
+    q.nachEinheit1 = nachEinheit1(wahl);
     q.Massstab = m_sitzung.Massstab;
     if (!q.normliste) {
         q.liste1 = m_sitzung.Blattsaetze.spalte(0);

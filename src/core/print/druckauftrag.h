@@ -11,15 +11,20 @@
 #include <vector>
 
 // The print options ("Daten ausdrucken") serve every sheet through one interface: a sheet
-// that prints hands the window its own Druckauftrag, and the window shows what the job
-// offers, passes the user's choices to it as a Druckwahl and runs it. The window knows no
-// sheet; a new sheet adds a class here and a line where its window opens the options.
+// that prints hands the window its own Druckauftrag (TForm4::zeigeFuer), and the window
+// shows what the job offers, passes the user's choices to it as a Druckwahl and runs it.
+// The window knows no sheet; a new sheet adds a class here and the call where its window
+// opens the options.
 //
-// A job's life: made when the options open, over the session as it stands (it may read the
-// session's records whenever it is asked, the options being modal); dropped when they
-// close. Every call may come again with other choices, in any order, except that
-// `seitenInfo` follows a `messeSeite` on the same layout and `pruefe` and `drucke` follow a
-// `seitenInfo`.
+// A job's life: made when the options open, over the session as it stands; it may read the
+// session's records whenever it is asked, as the options are modal. The window drops it
+// when it closes (the two-unit sheet's job, which the window makes itself when opened with
+// zeigeModal(), at the next opening). Every call may come again with other choices, in any
+// order, except that `seitenInfo` follows a `messeSeite` on the same layout, and `pruefe`
+// and `drucke` follow a `seitenInfo`. `drucke` runs on the printer that was measured, or on
+// a new surface (preview pages, a PDF) after a `messeSeite` there, with a copy of the
+// layout. A job that is to print after the window closed, or off the window's thread,
+// takes what it prints from the session first (as Blattauftrag::quelle does).
 //
 // Writing a job:
 // - A table of records goes through druckjob::DruckeTabelle (heading, page numbers, column
@@ -30,13 +35,15 @@
 // - Anything else (a chart, a grid) draws on the Druckflaeche itself between beginne() and
 //   beende(), in device units (1/300 inch) from the printable area's top left; it sets
 //   SatzAnzahl in `seitenInfo` to what `fortschritt` will count up to.
+// - A job without a norm list of variable length answers `pruefe` with
+//   druckstart::pruefe(layout, false, ...): only a page without room is refused.
 // - Texts of the window and of the page stay in the job's *_texte.h; the window shows them
 //   unchanged.
 
 // What the user chose in the options.
 struct Druckwahl {
     bool normliste = false;      // the second data source rather than the sheet's lists
-    bool nachEinheit1 = true;    // the first of the two sortings
+    int sortierung = 0;          // which of the two sortings (Druckangebot::sortierung)
     std::int32_t normSeiten = 1; // pages asked for, where the job lets the user choose them
     Ausrichtung ausrichtung = Ausrichtung::Hochformat;
     int schriftIndex = drucklayout::StandardSchrift; // into drucklayout::schriftgroessen()

@@ -55,7 +55,7 @@ druckstart::Pruefung Temperaturauftrag::pruefe(const Drucklayout& layout,
                                                const Druckwahl& wahl) const {
     // Temperature texts always fit their field: only a page without room is refused.
     return druckstart::pruefe(layout, false, m_sitzung.Datenblatt.Kurs, m_sitzung.Nachkomma,
-                              wahl.nachEinheit1);
+                              wahl.sortierung != 1);
 }
 
 Temperaturquelle Temperaturauftrag::quelle(const Druckwahl& wahl) const {

@@ -46,10 +46,11 @@ void Umrechenmodell::uebernimmMassstab(const TMassstab& m) {
     massstab::ladeDatenblatt(m, m_sitzung.Datenblatt, m_sitzung.Nachkomma);
 }
 
-std::string Umrechenmodell::titel(const katalog::Zeile& zeile) const {
+std::string Umrechenmodell::titel() const {
     if (mitMassstab() && !ohneKurs())
         return massstab::blatttexte(m_sitzung.Massstab).fenstertitel;
-    return std::string(zeile.titel);
+    const katalog::Zeile* zeile = katalog::zeile(m_sitzung.Typ);
+    return zeile ? std::string(zeile->titel) : std::string();
 }
 
 void Umrechenmodell::baue() {

@@ -29,7 +29,7 @@ public:
     const TMassstab& massstab() const { return m_sitzung.Massstab; }
     void uebernimmMassstab(const TMassstab& m);
     // The window's caption: the row's, or the scale's once known.
-    std::string titel(const katalog::Zeile& zeile) const;
+    std::string titel() const;
     // The sheet cannot work with the rate 0.
     bool ohneKurs() const { return m_sitzung.Datenblatt.Kurs == 0.0L; }
 

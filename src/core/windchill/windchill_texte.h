@@ -26,11 +26,10 @@ inline constexpr std::string_view Grundtext =
     "\n\r"
     "Die Werte sind auf 1 Nachkommastelle gerundet.";
 
-// What screen readers read for the lists and the hidden column buttons.
+// What screen readers read for the lists.
 inline constexpr std::string_view ListeTemperatur = "Lufttemperaturen in Grad Celsius";
 inline constexpr std::string_view ListeWind = "Windgeschwindigkeiten in Kilometer pro Stunde";
 inline constexpr std::string_view ListeGefuehlt = "Gefühlte Temperaturen in Grad Celsius";
-inline constexpr std::string_view SpalteVor = "Spalte ";
 inline constexpr std::string_view WindIn = "Windgeschwindigkeit in ";
 inline constexpr std::string_view Fortschritt = "Fortschritt der Windchill-Tabelle";
 

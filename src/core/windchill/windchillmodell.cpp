@@ -47,21 +47,16 @@ Ort Windchillmodell::eingabefeld() {
     return m_fokus;
 }
 
-std::string Windchillmodell::feldtext(std::size_t spalte, std::string_view vorgabe,
-                                      std::size_t eingabe) const {
-    if (m_leser)
-        return m_leser(spalte);
-    return spalte == eingabe ? std::string(vorgabe) : std::string();
-}
-
-std::string Windchillmodell::berechne(std::string_view text) {
-    const std::size_t eingabe = m_fokus.spalte;
-    const windchill::Eingabe luft = windchill::liesTemperatur(feldtext(0, text, eingabe));
+std::string Windchillmodell::berechne(const std::vector<std::string>& feldtexte) {
+    const auto feldtext = [&feldtexte](std::size_t s) {
+        return s < feldtexte.size() ? feldtexte[s] : std::string();
+    };
+    const windchill::Eingabe luft = windchill::liesTemperatur(feldtext(0));
     if (luft.fehler != 0) {
         m_fokus = Ort::feld(0);
         return windchill::meldung(luft.fehler);
     }
-    const windchill::Eingabe getippt = windchill::liesWind(feldtext(1, text, eingabe));
+    const windchill::Eingabe getippt = windchill::liesWind(feldtext(1));
     if (getippt.fehler != 0) {
         m_fokus = Ort::feld(1);
         return windchill::meldung(getippt.fehler);

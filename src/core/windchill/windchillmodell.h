@@ -4,23 +4,18 @@
 #include "core/sitzung/sitzung.h"
 #include "core/windchill/windchill.h"
 
-#include <functional>
 #include <string>
+#include <vector>
 
 // The wind chill sheet: air temperature, wind in km/h and felt temperature in the columns 0,
 // 1 and 2. The user types into the fields of the first two; the third shows the result.
 class Windchillmodell : public blatt::Blattmodell {
 public:
-    // Gives the text of the field of a column as the window shows it.
-    using Feldleser = std::function<std::string(std::size_t spalte)>;
-
     explicit Windchillmodell(Sitzung& sitzung) : m_sitzung(sitzung) {}
 
     // Opening: the input in the air temperature's field, the start record 0 °C at 20 km/h,
     // the wind typed in km/h.
     void oeffne();
-    // "Berechnen" reads both fields through the window.
-    void setzeFeldleser(Feldleser leser) { m_leser = std::move(leser); }
     // The unit the wind field is typed in; after a computation the field shows km/h again.
     void setzeWindeinheit(windchill::Windeinheit einheit) { m_einheit = einheit; }
     windchill::Windeinheit windeinheit() const { return m_einheit; }
@@ -29,7 +24,7 @@ public:
     tabellentext::Tabelle tabelle() const override;
     std::string dateiname() const override;
 
-    Satzliste& saetze() override { return m_sitzung.Windchillsaetze; }
+    Satzliste& saetze() const override { return m_sitzung.Windchillsaetze; }
     std::size_t spaltenzahl() const override { return 3; }
     Satzliste::Satz satz() const override;
     blatt::Ort fokus() const override { return m_fokus; }
@@ -41,7 +36,7 @@ public:
     blatt::Ort eingabefeld() override;
     // Checks the air temperature, then the wind, then the formula's range; the first refusal
     // is the message and its field the input.
-    std::string berechne(std::string_view feldtext) override;
+    std::string berechne(const std::vector<std::string>& feldtexte) override;
     blatt::Einfuegung fuegeEin() override;
     // The chart's 192 records, row by row; the gauge goes from 0 to 191.
     int normSaetze() const override { return windchill::TabellenSaetze; }
@@ -53,10 +48,7 @@ protected:
     void uebernimm(const Satzliste::Satz& satz) override;
 
 private:
-    std::string feldtext(std::size_t spalte, std::string_view vorgabe, std::size_t eingabe) const;
-
     Sitzung& m_sitzung;
-    Feldleser m_leser;
     blatt::Ort m_fokus = blatt::Ort::feld(0);
     windchill::Windeinheit m_einheit = windchill::Windeinheit::KmH;
     windchill::Wert m_werte;

@@ -143,7 +143,7 @@ void TForm4::zeigeAngebot() {
 Druckwahl TForm4::wahl() const {
     Druckwahl w;
     w.normliste = m_rg1->index() == 1;
-    w.nachEinheit1 = m_rg2->index() != 1;
+    w.sortierung = m_rg2->index();
     w.normSeiten = m_upDown1->position();
     w.ausrichtung = m_rb1->isChecked() ? Ausrichtung::Hochformat : Ausrichtung::Querformat;
     w.schriftIndex = m_cb1->currentIndex();

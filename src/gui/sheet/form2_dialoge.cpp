@@ -33,12 +33,11 @@ bool TForm2::AendMassstabClick() {
     // Without a scale the sheet has no rate: it closes as "&Schließen" does.
     if (m_modell.ohneKurs() || !isVisible()) {
         if (isVisible())
-            Schliessen();
+            Button1Click();
         return false;
     }
     if (uebernommen) {
-        if (const katalog::Zeile* zeile = katalog::zeile(m_sitzung.Typ))
-            setWindowTitle(texte::q(m_modell.titel(*zeile)));
+        setWindowTitle(texte::q(m_modell.titel()));
         BauBlatt();
     }
     return true;

@@ -25,7 +25,7 @@ void TForm6::Init_Form6() {
     zeigeWindeinheit();
     m_label4->setText(texte::mitZeilenumbruechen(q(m_modell.grundtext())));
     LeereListen();
-    zeigeEingabeseite();
+    RBG1Click();
     ZeigeWerte(true, true);
 }
 

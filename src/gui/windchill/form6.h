@@ -42,7 +42,6 @@ private:
     std::array<QLabel*, 3> m_feldLabel{};
     std::array<QLabel*, 3> m_kopf{};
     std::array<ListBox*, 3> m_liste{};
-    std::array<RadioKnopf*, 3> m_rb{};
     QComboBox* m_windEinheit = nullptr;
 
     QLabel* m_label4 = nullptr;

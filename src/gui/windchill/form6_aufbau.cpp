@@ -36,7 +36,6 @@ void TForm6::baueFenster() {
     const char* labelNamen[] = {"Label1", "Label2", "Label3"};
     const char* kopfNamen[] = {"Label5", "Label6", "Label7"};
     const char* listenNamen[] = {"ListBox1", "ListBox2", "ListBox3"};
-    const char* rbNamen[] = {"RB1", "RB2", "RB3"};
     const std::string_view feldTexte[] = {t::FeldTemperatur, t::FeldWind, t::FeldGefuehlt};
     const std::string_view kopfTexte[] = {t::KopfTemperatur, t::KopfWind, t::KopfGefuehlt};
     const std::string_view listenNamenText[] = {t::ListeTemperatur, t::ListeWind, t::ListeGefuehlt};
@@ -51,13 +50,8 @@ void TForm6::baueFenster() {
         zugang::beschrifte(m_feldLabel[i], m_edit[i]);
         m_kopf[i] = bau::label(this, kopfNamen[i], {spalte[i], 101, 90, 13}, q(kopfTexte[i]));
         m_kopf[i]->setAlignment(Qt::AlignCenter);
-        m_liste[i] = bau::control<ListBox>(this, listenNamen[i], {spalte[i], 120, 90, 233}, false);
+        m_liste[i] = bau::control<ListBox>(this, listenNamen[i], {spalte[i], 120, 90, 233});
         m_liste[i]->setFont(bau::schrift(QStringLiteral("Terminal"), 8));
-        // The frame wants a button per column to pick the norm list's base; this sheet's
-        // only norm list is the chart, so they stay hidden.
-        m_rb[i] = bau::control<RadioKnopf>(this, rbNamen[i], {spalte[i] + 37, 360, 16, 17});
-        m_rb[i]->setVisible(false);
-        zugang::nenne(m_rb[i], q(t::SpalteVor) + q(kopfTexte[i]));
         zugang::nenne(m_liste[i], q(listenNamenText[i]));
     }
     // The felt temperature is computed, never typed.
@@ -125,15 +119,14 @@ void TForm6::verbinde() {
     teile.meldung = m_label4;
     teile.knoepfe = {m_button2, m_button4, m_button5, m_button1};
     for (std::size_t i = 0; i < 3; ++i)
-        teile.spalten.push_back({m_edit[i], m_liste[i], m_rb[i]});
+        // The only norm list is the chart: no column has a button to base one on.
+        teile.spalten.push_back({m_edit[i], m_liste[i], nullptr});
     teile.prozent = m_prozent1;
     teile.loeschfeld = m_loeschfeld;
     teile.weitere = {m_button3, m_windEinheit};
     richteRahmenEin(std::move(teile));
     zugang::nenne(m_prozent1, q(t::Fortschritt));
 
-    m_modell.setzeFeldleser(
-        [this](std::size_t s) { return s < 3 ? texte::utf8(m_edit[s]->text()) : std::string(); });
     connect(m_windEinheit, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0 && index < static_cast<int>(windchill::Windeinheiten.size()))
             m_modell.setzeWindeinheit(windchill::Windeinheiten[static_cast<std::size_t>(index)]);

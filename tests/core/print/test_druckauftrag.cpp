@@ -115,11 +115,11 @@ TEST(Temperaturauftrag, normlisteDerSkalaDerEingabe) {
         std::int32_t fokus;
         const char* normliste;
     };
-    for (const Fall f :
-         {Fall{temperatur::fokus::feld(temperatur::Skala::Kelvin), "Kelvin-Normliste"},
-          Fall{temperatur::fokus::liste(temperatur::Skala::Celsius), "Celsius-Normliste"},
-          Fall{temperatur::fokus::feld(temperatur::Skala::Fahrenheit), "Fahrenheit-Normliste"},
-          Fall{0, "Kelvin-Normliste"}, Fall{7, "Kelvin-Normliste"}}) {
+    using temperatur::Skala;
+    for (const Fall f : {Fall{temperatur::fokus::feld(Skala::Kelvin), "Kelvin-Normliste"},
+                         Fall{temperatur::fokus::liste(Skala::Celsius), "Celsius-Normliste"},
+                         Fall{temperatur::fokus::feld(Skala::Fahrenheit), "Fahrenheit-Normliste"},
+                         Fall{0, "Kelvin-Normliste"}, Fall{7, "Kelvin-Normliste"}}) {
         const Druckangebot a = Temperaturauftrag(sitzung, f.fokus).angebot();
         EXPECT_EQ(a.normliste, f.normliste) << f.fokus;
         EXPECT_FALSE(a.sortierbar);
@@ -129,7 +129,7 @@ TEST(Temperaturauftrag, normlisteDerSkalaDerEingabe) {
 
     for (const char* k : {"1", "2", "3"})
         sitzung.Temperatursaetze.einfuegen({k, "0", "0"});
-    const Temperaturauftrag auftrag(sitzung, temperatur::fokus::feld(temperatur::Skala::Kelvin));
+    const Temperaturauftrag auftrag(sitzung, temperatur::fokus::feld(Skala::Kelvin));
     Druckaufnahme drucker;
     Drucklayout layout;
     Druckwahl wahl;
