@@ -61,6 +61,9 @@ void TForm6::baueFenster() {
     for (windchill::Windeinheit e : windchill::Windeinheiten)
         m_windEinheit->addItem(q(windchill::zeichen(e)));
     zugang::nenne(m_windEinheit, q(t::WindEinheit));
+    // "Wind in" stands before the unit: it names the choice, as screen readers name a
+    // choice by its label; the field is named with its unit by name.
+    zugang::beschrifte(m_feldLabel[1], m_windEinheit);
     m_feldLabel[1]->setGeometry(96, 44, 42, 13);
 
     m_label4 = bau::label(this, "Label4", {256, 16, 176, 81});
