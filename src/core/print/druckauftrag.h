@@ -83,7 +83,7 @@ public:
                             Drucklayout& layout) const = 0;
     // Sets SatzAnzahl and SeitenAnzahl on a measured layout for the chosen data source.
     virtual Seitenanzeige seitenInfo(Drucklayout& layout, const Druckwahl& wahl) const = 0;
-    // What "&Drucken" does with the choice: print, ask first, or refuse.
+    // What the print button does with the choice: print, ask first, or refuse.
     virtual druckstart::Pruefung pruefe(const Drucklayout& layout, const Druckwahl& wahl) const = 0;
     // The document's title: the printer's job name and the stem of a PDF's file name.
     virtual std::string dokumenttitel(const Druckwahl& wahl) const = 0;
@@ -108,7 +108,7 @@ struct Ausgang {
     std::string fehler;     // why the file could not be written; empty when nothing failed
     bool gedruckt = false;  // the job ran
     std::string datei;      // the file written, empty on a printer
-    bool aufWunsch = false; // the user asked for this PDF ("&PDF …")
+    bool aufWunsch = false; // the user asked for this PDF (its own button)
     bool ersatz = false;    // the PDF stands in for a printer that was not chosen
     bool druckerDa = true;  // the machine has a printer
 };
