@@ -1,5 +1,6 @@
 #include "core/sheet/umrechenmodell.h"
 
+#include "core/sheet/massstab.h"
 #include "core/sheet/umrechnung.h"
 
 using blatt::Ort;
@@ -35,6 +36,23 @@ void Umrechenmodell::uebernimmEntwurf(const TEntwurf& e) {
     blatt.Kurz2 = e.Kurz2.str();
 }
 
+bool Umrechenmodell::mitMassstab() const {
+    const katalog::Zeile* zeile = katalog::zeile(m_sitzung.Typ);
+    return zeile && zeile->dialog == katalog::KursDialog::Massstab;
+}
+
+void Umrechenmodell::uebernimmMassstab(const TMassstab& m) {
+    m_sitzung.Massstab = m;
+    massstab::ladeDatenblatt(m, m_sitzung.Datenblatt, m_sitzung.Nachkomma);
+}
+
+std::string Umrechenmodell::titel() const {
+    if (mitMassstab() && !ohneKurs())
+        return massstab::blatttexte(m_sitzung.Massstab).fenstertitel;
+    const katalog::Zeile* zeile = katalog::zeile(m_sitzung.Typ);
+    return zeile ? std::string(zeile->titel) : std::string();
+}
+
 void Umrechenmodell::baue() {
     m_rundungsHinweis = umrechnung::rundungsHinweis(m_sitzung.Nachkomma);
     m_wert1 = 1.0L;
@@ -43,6 +61,11 @@ void Umrechenmodell::baue() {
 
 Umrechenmodell::Beschriftung Umrechenmodell::beschriftung() const {
     const TDatenblatt& blatt = m_sitzung.Datenblatt;
+    if (mitMassstab()) {
+        // As a user says it: "1 Zentimeter auf der Karte = 250 Meter in der Natur".
+        const massstab::Blatttexte m = massstab::blatttexte(m_sitzung.Massstab);
+        return {m.hin, m.zurueck, m.feld1, m.feld2, m.listen, m.kopf1, m.kopf2};
+    }
     const umrechnung::Kurszeilen kurs = umrechnung::kurszeilen(m_sitzung.Typ, blatt);
     return {kurs.hin,
             kurs.zurueck,

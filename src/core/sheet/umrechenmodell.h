@@ -24,6 +24,12 @@ public:
     TEntwurf entwurf() const;
     bool nurKurs() const;
     void uebernimmEntwurf(const TEntwurf& e);
+    // The scale calculation: its dialog asks for a scale, which gives the data sheet.
+    bool mitMassstab() const;
+    const TMassstab& massstab() const { return m_sitzung.Massstab; }
+    void uebernimmMassstab(const TMassstab& m);
+    // The window's caption: the row's, or the scale's once known.
+    std::string titel() const;
     // The sheet cannot work with the rate 0.
     bool ohneKurs() const { return m_sitzung.Datenblatt.Kurs == 0.0L; }
 

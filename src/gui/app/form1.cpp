@@ -65,9 +65,10 @@ TForm1::TForm1(Sitzung& sitzung, QWidget* parent) : Formular(parent, true), m_si
     m_auswahl1->setzeIndex(0);
 }
 
-void TForm1::setzeBlaetter(Formular* form2, Formular* form5) {
+void TForm1::setzeBlaetter(Formular* form2, Formular* form5, Formular* form6) {
     m_form2 = form2;
     m_form5 = form5;
+    m_form6 = form6;
 }
 
 void TForm1::Auswahl_1Click() {
@@ -124,10 +125,11 @@ void TForm1::Button1Click() {
     case auswahl::Ziel::Temperaturblatt:
         zeigeBlatt(m_form5);
         break;
+    case auswahl::Ziel::Windchillblatt:
+        zeigeBlatt(m_form6);
+        break;
     case auswahl::Ziel::KeinDatenblatt:
-        Meldung = t::KeinDatenblatt;
-        Signal(ton::Ausrufezeichen, true);
-        meldung::zeige(this, meldung::Art::Information, q(Meldung));
+        // Every variant of the catalogue has its sheet.
         break;
     }
 }

@@ -12,7 +12,7 @@ class TForm1 : public Formular {
 public:
     explicit TForm1(Sitzung& sitzung, QWidget* parent = nullptr);
 
-    void setzeBlaetter(Formular* form2, Formular* form5);
+    void setzeBlaetter(Formular* form2, Formular* form5, Formular* form6 = nullptr);
 
     void BauAuswahl(int artIndex);
 
@@ -32,6 +32,7 @@ private:
     Sitzung& m_sitzung;
     Formular* m_form2 = nullptr;
     Formular* m_form5 = nullptr;
+    Formular* m_form6 = nullptr;
 
     RadioGruppe* m_auswahl1;
     RadioGruppe* m_auswahl2;

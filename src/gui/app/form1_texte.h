@@ -20,10 +20,6 @@ inline constexpr std::string_view Umrechnen = "&Umrechnen";
 inline constexpr std::array<std::string_view, 5> Arten = {
     "&Währungen", "&Längen", "&Geschwindigkeiten", "&Temperaturen", "&Sonstige"};
 
-inline constexpr std::string_view KeinDatenblatt =
-    "Für diese Wandlex wurde noch kein Datenblatt aktiviert. \n\r"
-    "Bitte wählen Sie eine andere Wandlex oder beenden Sie das Programm.";
-
 inline constexpr std::string_view Beenden_Frage =
     "Das Porgramm wird beendet.\rIst das beabsichtigt ?";
 

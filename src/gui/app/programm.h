@@ -9,8 +9,10 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class TForm6;
+class TMassstabDialog;
 
-// The five windows, created once in their order and wired to each other, with the state
+// The windows, created once in their order and wired to each other, with the state
 // they share. Lives as long as the application (tests make one per case).
 class Programm {
 public:
@@ -26,6 +28,8 @@ public:
     TForm3& form3() { return *m_form3; }
     TForm4& form4() { return *m_form4; }
     TForm5& form5() { return *m_form5; }
+    TForm6& form6() { return *m_form6; }
+    TMassstabDialog& massstab() { return *m_massstab; }
 
 private:
     std::unique_ptr<TForm1> m_form1;
@@ -33,4 +37,6 @@ private:
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm5> m_form5;
+    std::unique_ptr<TForm6> m_form6;
+    std::unique_ptr<TMassstabDialog> m_massstab;
 };

@@ -25,7 +25,9 @@ void TForm2::Init_Form2() {
         if (!AendKursClick())
             return;
         m_modell.kursErhalten(*zeile);
+        setWindowTitle(q(m_modell.titel()));
     }
+    beschrifteAenderung();
     m_button6->setVisible(m_modell.kursAenderbar());
     BauBlatt();
 }

@@ -6,6 +6,7 @@
 struct Sitzung;
 class TForm3;
 class TForm4;
+class TMassstabDialog;
 
 // The two-unit conversion sheet.
 class TForm2 : public Blattrahmen {
@@ -15,6 +16,8 @@ public:
     ~TForm2() override;
 
     void setzeDialoge(TForm3* form3, TForm4* form4);
+    // The scale calculation's dialog, which it shows in place of the rate dialog.
+    void setzeMassstabDialog(TMassstabDialog* dialog) { m_massstabDialog = dialog; }
 
     const ListBox* ListBox1() const { return m_listBox1; }
 
@@ -30,6 +33,9 @@ private:
     void Init_Form2();
     // False when the sheet closed for want of a rate.
     bool AendKursClick();
+    bool AendMassstabClick();
+    // "&Kurs ändern", or "&Maßstab ändern" for the scale calculation.
+    void beschrifteAenderung();
     void Drucke();
 
     // Routines of the window.
@@ -38,6 +44,7 @@ private:
     Umrechenmodell m_modell;
     TForm3* m_form3 = nullptr;
     TForm4* m_form4 = nullptr;
+    TMassstabDialog* m_massstabDialog = nullptr;
 
     QLabel* m_label[8];
     Eingabe* m_edit1;

@@ -30,8 +30,7 @@ void setzeSchrift(QWidget* w, const char* familie, int pixel) {
 }
 } // namespace
 
-TForm2::TForm2(Sitzung& sitzung, QWidget* parent)
-    : Blattrahmen(parent), m_modell(sitzung) {
+TForm2::TForm2(Sitzung& sitzung, QWidget* parent) : Blattrahmen(parent), m_modell(sitzung) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     setzeClientGroesse(399, 481);

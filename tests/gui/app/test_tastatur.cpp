@@ -1,13 +1,15 @@
 #include "gui/app/form1.h"
 #include "gui/app/programm.h"
+#include "gui/dialog/dateiwahl.h"
+#include "gui/dialog/meldung.h"
 #include "gui/print/form4.h"
 #include "gui/rate/form3.h"
+#include "gui/rate/massstabdialog.h"
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
-#include "gui/dialog/dateiwahl.h"
 #include "gui/ui/fokusstil.h"
 #include "gui/ui/listbox.h"
-#include "gui/dialog/meldung.h"
+#include "gui/windchill/form6.h"
 #include "support/fenstertest.h"
 #include "support/tempordner.h"
 #include "zugangstest.h"
@@ -253,9 +255,18 @@ TEST_P(Hilfe, f1OeffnetDieSeiteDesFensters) {
         EXPECT_TRUE(form3.isVisible());
         return;
     }
+    if (seite == "massstab") {
+        programm.massstab().oeffneModal();
+        fenstertest::verarbeite();
+        programm.massstab().activateWindow();
+        fenstertest::verarbeite();
+        pruefeF1(&programm.massstab(), f);
+        return;
+    }
     Formular& blatt = seite == "temperaturen" ? static_cast<Formular&>(programm.form5())
+                      : seite == "windchill"  ? static_cast<Formular&>(programm.form6())
                                               : static_cast<Formular&>(programm.form2());
-    programm.sitzung.Typ = seite == "temperaturen" ? 41 : 21;
+    programm.sitzung.Typ = seite == "temperaturen" ? 41 : seite == "windchill" ? 45 : 21;
     blatt.oeffneModal();
     fenstertest::verarbeite();
     blatt.activateWindow();
@@ -283,13 +294,15 @@ INSTANTIATE_TEST_SUITE_P(
                       HilfeFall{"umrechenblatt", "umrechenblatt", "Umrechenblatt"},
                       HilfeFall{"kursanpassung", "kursanpassung", "Kursanpassung"},
                       HilfeFall{"drucken", "drucken", "Daten ausdrucken"},
-                      HilfeFall{"temperaturen", "temperaturen", "Temperaturblatt"}),
+                      HilfeFall{"temperaturen", "temperaturen", "Temperaturblatt"},
+                      HilfeFall{"windchill", "windchill", "Gefühlte Temperatur (Windchill)"},
+                      HilfeFall{"massstab", "massstab", "Maßstabsberechnung"}),
     [](const auto& info) { return info.param.name; });
 
-// Each page links to the other four, and every link leads to a page that is built in.
+// Each page links to all the others, and every link leads to a page that is built in.
 TEST(Hilfeseiten, verweisenAufeinander) {
     const QStringList seiten = {"hauptfenster", "umrechenblatt", "kursanpassung", "drucken",
-                                "temperaturen"};
+                                "temperaturen", "windchill",     "massstab"};
     for (const QString& seite : seiten) {
         QFile datei(QStringLiteral(":/hilfe/%1.html").arg(seite));
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << seite.toStdString();
