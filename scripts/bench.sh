@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the benchmarks (release) and runs them all, offscreen, five repetitions each;
-# the figures in the README are the medians. Pass a filter to run some: sh scripts/bench.sh Normliste
+# the figures in docs/performance.md are the medians. Pass a filter to run some: sh scripts/bench.sh Normliste
 # (the filter "startzeit" runs only the start-up on Xvfb).
 set -eu
 cd "$(dirname "$0")/.."

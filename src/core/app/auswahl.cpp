@@ -36,11 +36,11 @@ constexpr std::array<Variante, 3> Sonstiges = {{
 }};
 
 constexpr std::array<Art, 5> Arten = {{
-    {"Währungen", "&Währungen", Waehrungen, 0},
-    {"Längen", "&Längen", Laengen, 0},
-    {"Geschwindigkeiten", "&Geschwindigkeiten", Geschwindigkeiten, 0},
-    {"Temperatur", "&Temperaturen", Temperaturen, 1},
-    {"Sonstiges", "&Sonstige", Sonstiges, 0},
+    {"Währungen", Waehrungen, 0},
+    {"Längen", Laengen, 0},
+    {"Geschwindigkeiten", Geschwindigkeiten, 0},
+    {"Temperatur", Temperaturen, 1},
+    {"Sonstiges", Sonstiges, 0},
 }};
 
 } // namespace
@@ -68,12 +68,15 @@ Ziel ziel(std::uint8_t typ) {
     case 34:
     case 51:
     case 52:
+    case 53:
         return Ziel::Umrechenblatt;
     case 41:
     case 42:
     case 43:
     case 44:
         return Ziel::Temperaturblatt;
+    case 45:
+        return Ziel::Windchillblatt;
     default:
         return Ziel::KeinDatenblatt;
     }

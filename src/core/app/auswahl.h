@@ -7,7 +7,7 @@
 // The kinds and variants that the main window offers.
 namespace auswahl {
 
-enum class Ziel { Umrechenblatt, Temperaturblatt, KeinDatenblatt };
+enum class Ziel { Umrechenblatt, Temperaturblatt, Windchillblatt, KeinDatenblatt };
 
 struct Variante {
     std::string_view text;
@@ -15,8 +15,7 @@ struct Variante {
 };
 
 struct Art {
-    std::string_view eintrag; // item of Auswahl_1
-    std::string_view titel;   // caption of Auswahl_2
+    std::string_view eintrag; // in the list of kinds; the window captions the variants for it
     std::span<const Variante> varianten;
     int standardVariante;
 };

@@ -5,6 +5,7 @@
 #include "core/common/zahltext.h"
 #include "core/common/zusatz.h"
 #include "core/print/druck_texte.h"
+#include "core/sheet/massstab.h"
 
 namespace druckjob {
 
@@ -54,6 +55,8 @@ Kopftexte kopftexte(const Druckquelle& quelle) {
                                    (eins ? blatt.Name2.str() : blatt.Name1.str()),
                                Zeilengrenze);
     k.Kurszeile = Kurszeile(quelle.Typ, blatt, eins);
+    if (quelle.Typ == massstab::Typ && quelle.Massstab.Zahl > 0)
+        k.Kurszeile = text::kappen(massstab::blatttexte(quelle.Massstab).kopfzeile, Zeilengrenze);
     k.Untertitel = text::kappen(t::Art + k.Kopfzeile, Zeilengrenze);
     k.linkerKopf = text::kappen(eins ? blatt.Kurz1.str() : blatt.Kurz2.str(), Kopfgrenze);
     k.rechterKopf = text::kappen(eins ? blatt.Kurz2.str() : blatt.Kurz1.str(), Kopfgrenze);

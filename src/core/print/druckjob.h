@@ -19,6 +19,7 @@ struct Druckquelle {
     bool nachEinheit1 = true;
     std::vector<std::string> liste1; // lines of the unit 1 list, top to bottom
     std::vector<std::string> liste2;
+    TMassstab Massstab; // of the scale calculation, whose header names it
 };
 
 // The texts a job builds once at its start.

@@ -65,13 +65,14 @@ TForm1::TForm1(Sitzung& sitzung, QWidget* parent) : Formular(parent, true), m_si
     m_auswahl1->setzeIndex(0);
 }
 
-void TForm1::setzeBlaetter(Formular* form2, Formular* form5) {
-    setzeBlaetter([form2] { return form2; }, [form5] { return form5; });
+void TForm1::setzeBlaetter(Formular* form2, Formular* form5, Formular* form6) {
+    setzeBlaetter([form2] { return form2; }, [form5] { return form5; }, [form6] { return form6; });
 }
 
-void TForm1::setzeBlaetter(Blattquelle form2, Blattquelle form5) {
+void TForm1::setzeBlaetter(Blattquelle form2, Blattquelle form5, Blattquelle form6) {
     m_form2 = std::move(form2);
     m_form5 = std::move(form5);
+    m_form6 = std::move(form6);
 }
 
 void TForm1::Auswahl_1Click() {
@@ -85,7 +86,7 @@ void TForm1::BauAuswahl(int artIndex) {
     const auto arten = auswahl::arten();
     if (artIndex >= 0 && artIndex < static_cast<int>(arten.size())) {
         const auswahl::Art& art = arten[static_cast<std::size_t>(artIndex)];
-        m_auswahl2->setTitle(q(art.titel));
+        m_auswahl2->setTitle(q(t::Arten.at(static_cast<std::size_t>(artIndex))));
         QStringList varianten;
         for (const auswahl::Variante& v : art.varianten)
             varianten << q(v.text);
@@ -128,10 +129,11 @@ void TForm1::Button1Click() {
     case auswahl::Ziel::Temperaturblatt:
         zeigeBlatt(m_form5 ? m_form5() : nullptr);
         break;
+    case auswahl::Ziel::Windchillblatt:
+        zeigeBlatt(m_form6 ? m_form6() : nullptr);
+        break;
     case auswahl::Ziel::KeinDatenblatt:
-        Meldung = t::KeinDatenblatt;
-        Signal(ton::Ausrufezeichen, true);
-        meldung::zeige(this, meldung::Art::Information, q(Meldung));
+        // Every variant of the catalogue has its sheet.
         break;
     }
 }

@@ -5,6 +5,7 @@
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/fokusstil.h"
+#include "gui/windchill/form6.h"
 #include "support/fenstertest.h"
 
 #include <QAbstractButton>
@@ -188,8 +189,8 @@ int verdeckteTextpixel(QAbstractButton* knopf) {
     return verdeckt;
 }
 
-// "&Berechnen" and "&Drucken" wear the same glyphs on both sheets, and the two differ.
-TEST(Knopfglyphen, gleicheKnoepfeTragenAufBeidenBlaetternDieselbeGlyphe) {
+// "&Berechnen" and "&Drucken" wear the same glyphs on every sheet, and the two differ.
+TEST(Knopfglyphen, gleicheKnoepfeTragenAufAllenBlaetternDieselbeGlyphe) {
     Programm programm;
     const auto glyphe = [](QWidget* blatt, const char* name) {
         auto* k = blatt->findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -200,6 +201,7 @@ TEST(Knopfglyphen, gleicheKnoepfeTragenAufBeidenBlaetternDieselbeGlyphe) {
         const QImage umrechenblatt = glyphe(&programm.form2(), name);
         ASSERT_FALSE(umrechenblatt.isNull());
         EXPECT_EQ(umrechenblatt, glyphe(&programm.form5(), name));
+        EXPECT_EQ(umrechenblatt, glyphe(&programm.form6(), name));
     }
     EXPECT_NE(glyphe(&programm.form2(), "Button2"), glyphe(&programm.form2(), "Button3"));
 }

@@ -4,10 +4,12 @@
 #include "gui/dialog/meldung.h"
 #include "gui/print/form4.h"
 #include "gui/rate/form3.h"
+#include "gui/rate/massstabdialog.h"
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/fokusstil.h"
 #include "gui/ui/listbox.h"
+#include "gui/windchill/form6.h"
 #include "support/fenstertest.h"
 #include "support/tempordner.h"
 #include "zugangstest.h"
@@ -203,13 +205,13 @@ TEST(Programmstart, bautDieBlaetterErstBeimErstenUmrechnen) {
     TForm1& form1 = programm.form1();
     form1.show();
     fenstertest::verarbeite();
-    for (const char* name : {"Form2", "Form3", "Form4", "Form5"})
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6"})
         EXPECT_FALSE(da(name)) << name;
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     fenstertest::wennModal("Form2", [](QWidget* blatt) { blatt->close(); });
     QTest::mouseClick(kind<QAbstractButton>(&form1, "Button1"), Qt::LeftButton);
     fenstertest::verarbeite();
-    for (const char* name : {"Form2", "Form3", "Form4", "Form5"})
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6"})
         EXPECT_TRUE(da(name)) << name;
     form1.hide();
 }
@@ -332,9 +334,18 @@ TEST_P(Hilfe, f1OeffnetDieSeiteDesFensters) {
         EXPECT_TRUE(form3.isVisible());
         return;
     }
+    if (seite == "massstab") {
+        programm.massstab().oeffneModal();
+        fenstertest::verarbeite();
+        programm.massstab().activateWindow();
+        fenstertest::verarbeite();
+        pruefeF1(&programm.massstab(), f);
+        return;
+    }
     Formular& blatt = seite == "temperaturen" ? static_cast<Formular&>(programm.form5())
+                      : seite == "windchill"  ? static_cast<Formular&>(programm.form6())
                                               : static_cast<Formular&>(programm.form2());
-    programm.sitzung.Typ = seite == "temperaturen" ? 41 : 21;
+    programm.sitzung.Typ = seite == "temperaturen" ? 41 : seite == "windchill" ? 45 : 21;
     blatt.oeffneModal();
     fenstertest::verarbeite();
     blatt.activateWindow();
@@ -362,13 +373,15 @@ INSTANTIATE_TEST_SUITE_P(
                       HilfeFall{"umrechenblatt", "umrechenblatt", "Umrechenblatt"},
                       HilfeFall{"kursanpassung", "kursanpassung", "Kursanpassung"},
                       HilfeFall{"drucken", "drucken", "Daten ausdrucken"},
-                      HilfeFall{"temperaturen", "temperaturen", "Temperaturblatt"}),
+                      HilfeFall{"temperaturen", "temperaturen", "Temperaturblatt"},
+                      HilfeFall{"windchill", "windchill", "Gefühlte Temperatur (Windchill)"},
+                      HilfeFall{"massstab", "massstab", "Maßstabsberechnung"}),
     [](const auto& info) { return info.param.name; });
 
-// Each page links to the other four, and every link leads to a page that is built in.
+// Each page links to all the others, and every link leads to a page that is built in.
 TEST(Hilfeseiten, verweisenAufeinander) {
     const QStringList seiten = {"hauptfenster", "umrechenblatt", "kursanpassung", "drucken",
-                                "temperaturen"};
+                                "temperaturen", "windchill",     "massstab"};
     for (const QString& seite : seiten) {
         QFile datei(QStringLiteral(":/hilfe/%1.html").arg(seite));
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << seite.toStdString();

@@ -4,9 +4,11 @@
 #include "gui/app/programm.h"
 #include "gui/print/form4.h"
 #include "gui/rate/form3.h"
+#include "gui/rate/massstabdialog.h"
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/radio.h"
+#include "gui/windchill/form6.h"
 #include "support/fenstertest.h"
 #include "zugangstest.h"
 
@@ -327,6 +329,51 @@ TEST_F(Zugang, temperaturblattInSeinenZustaenden) {
     n = namen(&form5);
     EXPECT_EQ(n.count("Edit1"), 0u);
     EXPECT_EQ(n.at("ListBox3"), "Ergebnisse in Fahrenheit");
+}
+
+TEST_F(Zugang, windchillblattInSeinenZustaenden) {
+    TForm6& form6 = programm.form6();
+    oeffne(form6, 45);
+    pruefe(&form6, "mit dem Startsatz");
+    auto n = namen(&form6);
+    EXPECT_EQ(n.at("Edit1"), "Lufttemperatur in °C");
+    EXPECT_EQ(n.at("Edit2"), "Windgeschwindigkeit in km/h");
+    EXPECT_EQ(n.at("Edit3"), "Gefühlte Temperatur in °C");
+    // The wind unit box by the name it is given, not by its label or its current unit.
+    EXPECT_EQ(n.at("WindEinheit"), "Einheit der Windgeschwindigkeit");
+    EXPECT_EQ(n.at("ListBox3"), "Gefühlte Temperaturen in Grad Celsius");
+    EXPECT_EQ(n.at("Button5"), "Windchill-Tabelle erstellen");
+    klicke(&form6, "Button5");
+    pruefe(&form6, "mit der Tabelle");
+    rechne(&form6, "Edit1", QStringLiteral("20"));
+    pruefe(&form6, "mit Fehler");
+    klicke(&form6, "Button4");
+    pruefe(&form6, "Löschauswahl offen");
+}
+
+TEST_F(Zugang, massstabsdialogUndBlatt) {
+    TMassstabDialog& dialog = programm.massstab();
+    dialog.oeffneModal();
+    fenstertest::verarbeite();
+    pruefe(&dialog, "Maßstab");
+    auto n = namen(&dialog);
+    EXPECT_EQ(n.at("MassstabWahl"), "Maßstab");
+    EXPECT_EQ(n.at("PlanEinheit"), "Einheit auf der Karte");
+    EXPECT_EQ(n.at("NaturEinheit"), "Einheit in der Natur");
+    EXPECT_EQ(n.at("MassstabOk"), "OK");
+    dialog.close();
+    fenstertest::verarbeite();
+
+    fenstertest::wennModal("Massstab", [](QWidget* d) {
+        QTest::mouseClick(kind<QAbstractButton>(d, "MassstabOk"), Qt::LeftButton);
+    });
+    oeffne(programm.form2(), 53);
+    ASSERT_TRUE(programm.form2().isVisible());
+    pruefe(&programm.form2(), "Maßstabsberechnung");
+    n = namen(&programm.form2());
+    EXPECT_EQ(n.at("Edit1"), "Länge auf der Karte in Zentimeter");
+    EXPECT_EQ(n.at("Edit2"), "Länge in der Natur in Meter");
+    EXPECT_EQ(n.at("Button6"), "Maßstab ändern");
 }
 
 // An error in a window's red label goes out as an alert, with the message as the label's

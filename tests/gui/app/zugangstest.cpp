@@ -2,9 +2,11 @@
 
 #include "gui/app/programm.h"
 #include "gui/rate/form3.h"
+#include "gui/rate/massstabdialog.h"
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/updown.h"
+#include "gui/windchill/form6.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -99,8 +101,9 @@ void pruefe(QWidget* fenster, const char* zustand) {
 
 void schliesseBlaetter(Programm& programm) {
     for (Formular* f :
-         {static_cast<Formular*>(&programm.form3()), static_cast<Formular*>(&programm.form2()),
-          static_cast<Formular*>(&programm.form5())})
+         {static_cast<Formular*>(&programm.form3()), static_cast<Formular*>(&programm.massstab()),
+          static_cast<Formular*>(&programm.form2()), static_cast<Formular*>(&programm.form5()),
+          static_cast<Formular*>(&programm.form6())})
         if (f->isVisible())
             f->close();
 }

@@ -101,7 +101,7 @@ TEST_P(FokusSichtbar, auchOhneEigeneFokusanzeige) {
 INSTANTIATE_TEST_SUITE_P(Steuerelemente, FokusSichtbar,
                          ::testing::Values(FokusFall{"leereListe",
                                                      [](QWidget* f) -> QWidget* {
-                                                         auto* l = new ListBox(f, true);
+                                                         auto* l = new ListBox(f);
                                                          l->setGeometry(0, 0, 120, 80);
                                                          return l;
                                                      },
