@@ -14,6 +14,8 @@ struct TDatenblatt {
     Kurztext<10> Kurz1;
     Kurztext<20> Name2;
     Kurztext<10> Kurz2;
+    // The origin of a rate taken from the bank's file; empty for a rate typed by hand.
+    std::string KursStand{};
 };
 
 // Where the two-unit sheet takes its input from.

@@ -121,6 +121,9 @@ void TForm2::BauBlatt(QObject* sender) {
     m_label[1]->setText(q(kurs.zurueck));
     m_label[0]->adjustSize();
     m_label[1]->adjustSize();
+    m_kursStand->setText(q(blatt.KursStand));
+    zugang::nenne(m_kursStand, q(blatt.KursStand));
+    m_kursStand->setVisible(!blatt.KursStand.empty());
     m_label[2]->setText(q(umrechnung::einheitText(blatt.Art, blatt.Name1.str())));
     m_label[3]->setText(q(umrechnung::einheitText(blatt.Art, blatt.Name2.str())));
     m_label[4]->setText(q(RundungsHinweis));

@@ -75,6 +75,7 @@ private:
     std::string RundungsHinweis;
 
     QLabel* m_label[8];
+    QLabel* m_kursStand;
     Eingabe* m_edit1;
     Eingabe* m_edit2;
     ListBox* m_listBox1 = nullptr;

@@ -17,7 +17,9 @@ bool TForm2::AendKursClick(QObject* sender) {
     TDatenblatt& blatt = m_sitzung.Datenblatt;
     const bool gemerkt = m_form3->Uebernahme;
     m_form3->Entwurf = TEntwurf{blatt.Kurs,  m_sitzung.Nachkomma, blatt.Name1,
-                                blatt.Kurz1, blatt.Name2,         blatt.Kurz2};
+                                blatt.Kurz1, blatt.Name2,         blatt.Kurz2,
+                                blatt.KursStand, blatt.Kurs};
+    m_form3->Typ = m_sitzung.Typ;
     const katalog::Zeile* zeile = katalog::zeile(m_sitzung.Typ);
     m_form3->Uebernahme = zeile && zeile->dialog == katalog::KursDialog::NurKurs;
     m_form3->zeigeModal();
@@ -31,6 +33,7 @@ bool TForm2::AendKursClick(QObject* sender) {
         blatt.Kurz1 = e.Kurz1.str();
         blatt.Name2 = e.Name2.str();
         blatt.Kurz2 = e.Kurz2.str();
+        blatt.KursStand = e.Herkunft;
     }
     // The sheet cannot work with the rate 0: left without a rate, it closes as "&Schließen"
     // does. A sheet closed meanwhile has nothing to build.
