@@ -54,7 +54,9 @@ std::string stand(const Datum& tag, const Datum& heute, Quelle quelle) {
 
 std::string fehler(Fehler art, std::string_view detail, std::string_view adresse) {
     std::string s = "Laden fehlgeschlagen: " + grund(art);
-    if (!detail.empty())
+    if (art == Fehler::HttpStatus)
+        s += " " + std::string(detail);
+    else if (!detail.empty())
         s += " (" + std::string(detail) + ")";
     if (!adresse.empty())
         s += " – " + std::string(adresse);

@@ -23,6 +23,8 @@ std::string u8(const QString& s) {
     return texte::utf8(s);
 }
 
+std::chrono::milliseconds geltendesZeitlimit = Kursabruf::Zeitlimit;
+
 } // namespace
 
 Kursabruf::Kursabruf(QObject* parent) : QObject(parent), m_netz(new QNetworkAccessManager(this)) {
@@ -30,6 +32,15 @@ Kursabruf::Kursabruf(QObject* parent) : QObject(parent), m_netz(new QNetworkAcce
     connect(&m_uhr, &QTimer::timeout, this, [this] {
         scheitere(ezbstand::Fehler::Zeitlimit, std::to_string(m_zeitlimit.count() / 1000) + " s");
     });
+}
+
+Kursabruf::Testzeitlimit::Testzeitlimit(std::chrono::milliseconds limit)
+    : m_vorher(geltendesZeitlimit) {
+    geltendesZeitlimit = limit;
+}
+
+Kursabruf::Testzeitlimit::~Testzeitlimit() {
+    geltendesZeitlimit = m_vorher;
 }
 
 Kursabruf::~Kursabruf() {
@@ -51,11 +62,16 @@ void Kursabruf::starte() {
         alt->abort();
     }
     m_beendet = false;
+    const unsigned lauf = ++m_lauf;
     m_daten.clear();
     m_sslFehler.clear();
+    m_zeitlimit = geltendesZeitlimit;
     m_url = QUrl(adresse(), QUrl::StrictMode);
-    auto spaeter = [this](ezbstand::Fehler f, std::string detail) {
-        QTimer::singleShot(0, this, [this, f, detail] { scheitere(f, detail); });
+    auto spaeter = [this, lauf](ezbstand::Fehler f, std::string detail) {
+        QTimer::singleShot(0, this, [this, lauf, f, detail] {
+            if (lauf == m_lauf)
+                scheitere(f, detail);
+        });
     };
     if (!m_url.isValid() || m_url.scheme() != QLatin1String("https") || m_url.host().isEmpty()) {
         spaeter(ezbstand::Fehler::NurHttps, "WANDLEX_KURSQUELLE");
@@ -119,7 +135,7 @@ void Kursabruf::starte() {
 }
 
 void Kursabruf::brichAb() {
-    if (m_antwort)
+    if (laeuft())
         scheitere(ezbstand::Fehler::Abgebrochen, {});
 }
 

@@ -42,10 +42,19 @@ public:
     void starte();
     // Stops a running download; fertig() reports it as stopped.
     void brichAb();
-    bool laeuft() const { return m_antwort != nullptr; }
+    bool laeuft() const { return !m_beendet; }
 
-    // For tests: a shorter time limit.
-    void setzeZeitlimit(std::chrono::milliseconds limit) { m_zeitlimit = limit; }
+    // While it lives, downloads that start have another time limit (tests).
+    class Testzeitlimit {
+    public:
+        explicit Testzeitlimit(std::chrono::milliseconds limit);
+        ~Testzeitlimit();
+        Testzeitlimit(const Testzeitlimit&) = delete;
+        Testzeitlimit& operator=(const Testzeitlimit&) = delete;
+
+    private:
+        std::chrono::milliseconds m_vorher;
+    };
 
 signals:
     void fertig(const Kursabruf::Ergebnis& ergebnis);
@@ -63,5 +72,6 @@ private:
     QByteArray m_daten;
     std::string m_sslFehler;
     std::chrono::milliseconds m_zeitlimit = Zeitlimit;
-    bool m_beendet = false;
+    bool m_beendet = true;
+    unsigned m_lauf = 0; // counts the downloads started, so that a late report of one is dropped
 };
