@@ -62,7 +62,8 @@ std::optional<Wahl> waehle(std::uint8_t typ, const ezbdatei::Tageskurse& kurse,
         return std::nullopt;
     Wahl w;
     if (nimmtNurDollar(typ)) {
-        w.kurs = feldtext(DmJeEuro / k->wert);
+        w.wert = DmJeEuro / k->wert;
+        w.kurs = feldtext(w.wert);
         return w;
     }
     w.mitNamen = true;
@@ -71,6 +72,7 @@ std::optional<Wahl> waehle(std::uint8_t typ, const ezbdatei::Tageskurse& kurse,
     if (basis.empty() || basis == "EUR") {
         w.name1 = "Euro";
         w.kurz1 = "EUR";
+        w.wert = k->wert;
         w.kurs = feldtext(*k);
         return w;
     }
@@ -79,7 +81,8 @@ std::optional<Wahl> waehle(std::uint8_t typ, const ezbdatei::Tageskurse& kurse,
         return std::nullopt;
     w.name1 = text::kappen(ezbnamen::nameOderCode(b->code), Namenslaenge);
     w.kurz1 = b->code;
-    w.kurs = feldtext(k->wert / b->wert);
+    w.wert = k->wert / b->wert;
+    w.kurs = feldtext(w.wert);
     return w;
 }
 

@@ -21,6 +21,7 @@ bool nehmbar(std::uint8_t typ, std::string_view code);
 
 // The texts for the dialog's fields, as a user would type them.
 struct Wahl {
+    long double wert = 0.0L; // the rate before it is fitted into the field
     std::string kurs;
     bool mitNamen = false;
     std::string name1, kurz1, name2, kurz2;
