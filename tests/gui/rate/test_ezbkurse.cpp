@@ -2,9 +2,11 @@
 #include "core/common/farbe.h"
 #include "core/rate/ezbablage.h"
 #include "core/rate/ezbwahl.h"
+#include "gui/app/programm.h"
 #include "gui/rate/ezbkurse.h"
 #include "gui/rate/form3.h"
 #include "gui/rate/kursabruf.h"
+#include "gui/sheet/form2.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
 #include "gui/ui/texte.h"
@@ -408,6 +410,57 @@ TEST_F(EzbKurseTest, nurDieWaehrungsvariantenBietenDieKurse) {
         form3.close();
         fenstertest::verarbeite();
     }
+}
+
+TEST_F(EzbKurseTest, dasBlattZeigtDieHerkunftBisDerKursVonHandGeaendertWird) {
+    Programm programm;
+    TForm2& form2 = programm.form2();
+    auto nimmDenDollar = [this](QWidget* dialog) {
+        dialog->activateWindow();
+        fenstertest::verarbeite();
+        fenstertest::wennModal("EzbKurse", [](QWidget* w) {
+            auto& k = *static_cast<EzbKurse*>(w);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !k.abruf().laeuft(); }, 30000));
+            druecke(k, Qt::Key_Return);
+        });
+        QTest::mouseClick(kind<QAbstractButton>(dialog, "KursLaden"), Qt::LeftButton);
+        fenstertest::verarbeite();
+        QWidget* fertig = dialog->focusWidget();
+        ASSERT_NE(fertig, nullptr);
+        EXPECT_EQ(fertig->objectName(), "BitBtn1");
+        QTest::keyClick(fertig, Qt::Key_Return);
+    };
+    fenstertest::wennModal("Form3", nimmDenDollar);
+    programm.sitzung.Typ = 12;
+    form2.oeffneModal();
+    fenstertest::verarbeite();
+    ASSERT_TRUE(form2.isVisible());
+    auto* stand = kind<QLabel>(&form2, "KursStand");
+    EXPECT_EQ(kind<QLabel>(&form2, "Label1")->text(), "1 US-Dollar = 1,798299007 Deutsche Mark");
+    EXPECT_EQ(stand->text(), "EZB-Referenzkurs vom " + heuteText());
+    EXPECT_TRUE(stand->isVisible());
+    EXPECT_EQ(programm.sitzung.Datenblatt.KursStand,
+              "EZB-Referenzkurs vom " + datum::text(datum::heute()));
+
+    // "&Kurs ändern" with another rate typed: the origin goes.
+    fenstertest::wennModal("Form3", [](QWidget* dialog) {
+        dialog->activateWindow();
+        fenstertest::verarbeite();
+        QWidget* feld = dialog->focusWidget();
+        ASSERT_NE(feld, nullptr);
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(feld, "1,8");
+        QTest::keyClick(feld, Qt::Key_Tab);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    QTest::mouseClick(kind<QAbstractButton>(&form2, "Button6"), Qt::LeftButton);
+    fenstertest::verarbeite();
+    EXPECT_EQ(programm.sitzung.Datenblatt.Kurs, 1.8L);
+    EXPECT_EQ(programm.sitzung.Datenblatt.KursStand, "");
+    EXPECT_FALSE(stand->isVisible());
+    form2.close();
+    fenstertest::verarbeite();
 }
 
 } // namespace
