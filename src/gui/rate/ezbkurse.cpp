@@ -34,11 +34,11 @@ EzbKurse::EzbKurse(std::uint8_t typ, QWidget* parent)
     : Formular(parent), m_typ(typ), m_ordner(zwischenspeicher::ordner()) {
     setObjectName(QStringLiteral("EzbKurse"));
     setWindowTitle(q(t::Titel));
-    setzeClientGroesse(460, 370);
+    setzeClientGroesse(460, 400);
     setFont(bau::schrift(QStringLiteral("MS Sans Serif"), 11));
 
     auto* listenLabel = bau::label(this, "EzbListeLabel", {8, 8, 300, 14}, q(t::Liste));
-    m_liste = bau::control<QTreeWidget>(this, "EzbListe", {8, 26, 444, 218});
+    m_liste = bau::control<QTreeWidget>(this, "EzbListe", {8, 26, 444, 200});
     m_liste->setColumnCount(3);
     m_liste->setHeaderLabels({q(t::Waehrung), q(t::Code), q(t::Kurs)});
     m_liste->setRootIsDecorated(false);
@@ -48,21 +48,21 @@ EzbKurse::EzbKurse(std::uint8_t typ, QWidget* parent)
     m_liste->header()->resizeSection(1, 50);
     listenLabel->setBuddy(m_liste);
 
-    auto* basisLabel = bau::label(this, "EzbBasisLabel", {8, 256, 60, 14}, q(t::Basis));
-    m_basis = bau::control<QComboBox>(this, "EzbBasis", {70, 252, 240, 22});
+    auto* basisLabel = bau::label(this, "EzbBasisLabel", {8, 236, 60, 14}, q(t::Basis));
+    m_basis = bau::control<QComboBox>(this, "EzbBasis", {70, 232, 240, 22});
     basisLabel->setBuddy(m_basis);
 
-    m_stand = bau::label(this, "EzbStand", {8, 282, 444, 44});
+    m_stand = bau::label(this, "EzbStand", {8, 262, 444, 96});
     m_stand->setWordWrap(true);
     m_stand->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_stand->setTextInteractionFlags(Qt::TextSelectableByMouse);
     farben::setzeHintergrund(m_stand, Farbe(farbcode::Schaltflaeche));
 
-    m_uebernehmen = bau::knopf(this, "EzbUebernehmen", {8, 338, 105, 25}, q(t::Uebernehmen),
+    m_uebernehmen = bau::knopf(this, "EzbUebernehmen", {8, 368, 105, 25}, q(t::Uebernehmen),
                                q(t::UebernehmenHinweis), QStyle::SP_DialogApplyButton);
-    m_laden = bau::knopf(this, "EzbLaden", {177, 338, 105, 25}, q(t::Laden), q(t::LadenHinweis),
+    m_laden = bau::knopf(this, "EzbLaden", {177, 368, 105, 25}, q(t::Laden), q(t::LadenHinweis),
                          QStyle::SP_BrowserReload);
-    m_abbrechen = bau::knopf(this, "EzbAbbrechen", {347, 338, 105, 25}, q(t::Abbrechen),
+    m_abbrechen = bau::knopf(this, "EzbAbbrechen", {347, 368, 105, 25}, q(t::Abbrechen),
                              q(t::AbbrechenHinweis), QStyle::SP_DialogCancelButton);
     setzeStandardKnopf(m_uebernehmen);
     setzeAbbruchKnopf(m_abbrechen);

@@ -13,7 +13,7 @@ inline constexpr std::string_view Kurs = "Kurs";
 inline constexpr std::string_view EinEuro = "1 Euro = ";
 inline constexpr std::string_view Basis = "&Basis:";
 inline constexpr std::string_view Euro = "Euro";
-inline constexpr std::string_view Uebernehmen = "Ü&bernehmen";
+inline constexpr std::string_view Uebernehmen = "&Übernehmen";
 inline constexpr std::string_view UebernehmenHinweis =
     "Den gewählten Kurs in die Kursanpassung übernehmen";
 inline constexpr std::string_view Laden = "&Neu laden";

@@ -118,6 +118,16 @@ class Antwort(http.server.BaseHTTPRequestHandler):
                     self.wfile.write(bytes([b]))
                     self.wfile.flush()
                     time.sleep(0.5)
+            elif pfad == "/tropfen":
+                # The good file in small pieces over about two seconds.
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(GUT)))
+                self.end_headers()
+                stueck = max(1, len(GUT) // 100)
+                for i in range(0, len(GUT), stueck):
+                    self.wfile.write(GUT[i:i + stueck])
+                    self.wfile.flush()
+                    time.sleep(0.02)
             elif pfad == "/riesig":
                 self.sende(200, b"<" + b"x" * (10 * 1024 * 1024))
             elif pfad == "/riesig-ohne-laenge":

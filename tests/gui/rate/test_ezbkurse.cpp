@@ -13,6 +13,7 @@
 #include "support/fenstertest.h"
 #include "support/tempordner.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -208,6 +209,17 @@ TEST_F(EzbKurseTest, einGuterTagWirdGespeichertUndDerDollarkursGehtInsFeld) {
         EXPECT_EQ(liste(k)->topLevelItem(4)->text(0), "Chinesischer Renminbi Yuan");
         // The dollar variant: the dollar is chosen, no other row can be taken, no base.
         EXPECT_EQ(liste(k)->currentItem()->text(1), "USD");
+        // Every control tells a screen reader what it is; no two Alt keys clash.
+        for (const char* name :
+             {"EzbListe", "EzbBasis", "EzbStand", "EzbLaden", "EzbUebernehmen", "EzbAbbrechen"}) {
+            QAccessibleInterface* a =
+                QAccessible::queryAccessibleInterface(kind<QWidget>(&k, name));
+            ASSERT_NE(a, nullptr);
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << name;
+        }
+        const auto tasten = fenstertest::altTasten(&k);
+        for (auto it = tasten.begin(); it != tasten.end(); ++it)
+            EXPECT_EQ(tasten.count(it->first), 1u) << QString(it->first).toStdString();
         EXPECT_FALSE(kind<QComboBox>(&k, "EzbBasis")->isEnabled());
         waehle(k, "JPY");
         EXPECT_FALSE(kind<QAbstractButton>(&k, "EzbUebernehmen")->isEnabled());
@@ -396,6 +408,19 @@ TEST_F(EzbKurseTest, nurHttpsUndEineLesbareZertifikatsdatei) {
     });
     EXPECT_FALSE(std::filesystem::exists(gespeichert()));
     EXPECT_EQ(kursfeld(), "0");
+}
+
+TEST_F(EzbKurseTest, derKnopfStehtZwischenFertigUndAbbrechen) {
+    form3.Entwurf = TEntwurf{1.5L, 2, "US-Dollar", "$", "Deutsche Mark", "DM"};
+    form3.Uebernahme = true;
+    form3.Typ = 12;
+    form3.oeffneModal();
+    fenstertest::verarbeite();
+    EXPECT_EQ(fenstertest::tabFolge(&form3, 4),
+              (QStringList{"Edit2", "BitBtn1", "KursLaden", "BitBtn2"}));
+    const auto tasten = fenstertest::altTasten(&form3);
+    EXPECT_EQ(tasten.count(QChar('e')), 1u);
+    EXPECT_EQ(tasten.size(), 1u);
 }
 
 TEST_F(EzbKurseTest, nurDieWaehrungsvariantenBietenDieKurse) {
