@@ -6,7 +6,7 @@
 Makes two certificate authorities of its own in FOLDER with the openssl command (ca.pem is
 the one the tests trust, the other one they do not know), starts one server with a
 certificate of each, and prints "PORTS <trusted> <untrusted> <closed>", where the last port
-was open a moment ago and is closed now. Each path answers one case (see ANTWORTEN). The
+was open a moment ago and is closed now (also into FOLDER/ports). Each path answers one case (see ANTWORTEN). The
 server stops when its standard input closes or after ten minutes, whichever comes first.
 """
 import datetime
@@ -167,7 +167,12 @@ def geschlossenerPort():
 zertifikate("gut")
 zertifikate("fremd")
 os.replace(os.path.join(ORDNER, "gut-ca.pem"), os.path.join(ORDNER, "ca.pem"))
-print("PORTS %d %d %d" % (starte("gut"), starte("fremd"), geschlossenerPort()), flush=True)
+PORTS = "PORTS %d %d %d" % (starte("gut"), starte("fremd"), geschlossenerPort())
+# Also as a file, for test programs that cannot read this one's output (Windows programs
+# under Wine).
+with open(os.path.join(ORDNER, "ports"), "w") as f:
+    f.write(PORTS + "\n")
+print(PORTS, flush=True)
 threading.Thread(target=lambda: (time.sleep(600), os._exit(0)), daemon=True).start()
 sys.stdin.read()
 os._exit(0)

@@ -7,6 +7,7 @@
 #include "gui/rate/form3.h"
 #include "gui/rate/kursabruf.h"
 #include "gui/sheet/form2.h"
+#include "gui/storage/zwischenspeicher.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
 #include "gui/ui/texte.h"
@@ -55,9 +56,27 @@ std::string alteDatei(const Datum& tag) {
            "</Cube></Cube></gesmes:Envelope>\n";
 }
 
+// The local server, started here; or, where WANDLEX_KURSSERVER names the folder of one
+// already running (Windows programs under Wine cannot talk to a Linux process), that one.
 class Server {
 public:
     Server() {
+        const QString laufend = qEnvironmentVariable("WANDLEX_KURSSERVER");
+        if (!laufend.isEmpty()) {
+            m_extern = laufend;
+            QFile ports(laufend + QStringLiteral("/ports"));
+            if (!ports.open(QIODevice::ReadOnly)) {
+                grund = "no ports file in WANDLEX_KURSSERVER";
+                return;
+            }
+            liesPorts(ports.readLine());
+            return;
+        }
+#ifdef _WIN32
+        grund = "the server runs on Linux: start tests/gui/rate/kursserver.py there and name its "
+                "folder in WANDLEX_KURSSERVER";
+        return;
+#endif
         const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
                                    ? QStringLiteral("/usr/bin/python3")
                                    : QStandardPaths::findExecutable(QStringLiteral("python3"));
@@ -73,14 +92,9 @@ public:
         }
         while (!m_prozess.canReadLine() && m_prozess.waitForReadyRead(30000)) {
         }
-        const QStringList teile = QString::fromLatin1(m_prozess.readLine()).simplified().split(' ');
-        if (teile.size() != 4 || teile[0] != QLatin1String("PORTS")) {
-            grund = "the server gave no ports: " + m_prozess.readAllStandardError().toStdString();
-            return;
-        }
-        gut = teile[1].toInt();
-        fremd = teile[2].toInt();
-        zu = teile[3].toInt();
+        liesPorts(m_prozess.readLine());
+        if (!grund.empty())
+            grund += m_prozess.readAllStandardError().toStdString();
     }
     ~Server() {
         // The server ends when its input closes.
@@ -89,12 +103,27 @@ public:
             m_prozess.kill();
         m_prozess.waitForFinished(5000);
     }
-    QString ca() const { return m_ordner.filePath(QStringLiteral("ca.pem")); }
+    QString ca() const {
+        return m_extern.isEmpty() ? m_ordner.filePath(QStringLiteral("ca.pem"))
+                                  : m_extern + QStringLiteral("/ca.pem");
+    }
 
     std::string grund;
     int gut = 0, fremd = 0, zu = 0;
 
 private:
+    void liesPorts(const QByteArray& zeile) {
+        const QStringList teile = QString::fromLatin1(zeile).simplified().split(' ');
+        if (teile.size() != 4 || teile[0] != QLatin1String("PORTS")) {
+            grund = "the server gave no ports: ";
+            return;
+        }
+        gut = teile[1].toInt();
+        fremd = teile[2].toInt();
+        zu = teile[3].toInt();
+    }
+
+    QString m_extern;
     QTemporaryDir m_ordner;
     QProcess m_prozess;
 };
@@ -108,6 +137,9 @@ protected:
         if (!server->grund.empty())
             GTEST_SKIP() << server->grund;
         qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(cache.pfad().string()));
+        // Windows has no XDG_CACHE_HOME: there the folder is the test mode's own, emptied here.
+        std::error_code egal;
+        std::filesystem::remove(gespeichert(), egal);
         qputenv("WANDLEX_KURSQUELLE_CA", server->ca().toUtf8());
         quelle("/gut");
     }
@@ -125,13 +157,13 @@ protected:
                                           .arg(QString::fromLatin1(pfad))
                                           .toUtf8());
     }
-    std::filesystem::path gespeichert() const {
-        return cache.pfad() / "wandlex" / ezbablage::Dateiname;
+    static std::filesystem::path gespeichert() {
+        return zwischenspeicher::ordner() / ezbablage::Dateiname;
     }
     // Keeps a valid file of a week ago; returns its bytes.
     std::string behalteAlte() {
         const std::string alt = alteDatei(vorEinerWoche());
-        EXPECT_TRUE(ezbablage::behalte(cache.pfad() / "wandlex", alt));
+        EXPECT_TRUE(ezbablage::behalte(zwischenspeicher::ordner(), alt));
         return alt;
     }
     static Datum vorEinerWoche() {
@@ -410,7 +442,8 @@ TEST_F(EzbKurseTest, nurHttpsUndEineLesbareZertifikatsdatei) {
     EXPECT_EQ(kursfeld(), "0");
 }
 
-TEST_F(EzbKurseTest, derKnopfStehtZwischenFertigUndAbbrechen) {
+TEST(Kursknopf, stehtZwischenFertigUndAbbrechen) {
+    TForm3 form3;
     form3.Entwurf = TEntwurf{1.5L, 2, "US-Dollar", "$", "Deutsche Mark", "DM"};
     form3.Uebernahme = true;
     form3.Typ = 12;
@@ -421,9 +454,12 @@ TEST_F(EzbKurseTest, derKnopfStehtZwischenFertigUndAbbrechen) {
     const auto tasten = fenstertest::altTasten(&form3);
     EXPECT_EQ(tasten.count(QChar('e')), 1u);
     EXPECT_EQ(tasten.size(), 1u);
+    form3.close();
+    fenstertest::verarbeite();
 }
 
-TEST_F(EzbKurseTest, nurDieWaehrungsvariantenBietenDieKurse) {
+TEST(Kursknopf, nurDieWaehrungsvariantenBietenDieKurse) {
+    TForm3 form3;
     for (std::uint8_t typ : {11, 12, 13, 24, 34}) {
         form3.Typ = typ;
         form3.Entwurf = TEntwurf{2.0L, 3, "Elle", "E", "Meter", "m"};
