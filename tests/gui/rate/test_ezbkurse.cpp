@@ -3,6 +3,7 @@
 #include "core/rate/ezbablage.h"
 #include "core/rate/ezbwahl.h"
 #include "gui/app/programm.h"
+#include "gui/dialog/meldung.h"
 #include "gui/rate/ezbkurse.h"
 #include "gui/rate/form3.h"
 #include "gui/rate/kursabruf.h"
@@ -10,8 +11,11 @@
 #include "gui/storage/zwischenspeicher.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
+#include "gui/ui/radio.h"
 #include "gui/ui/texte.h"
+#include "support/dokumentordner.h"
 #include "support/fenstertest.h"
+#include "support/pdfwerkzeug.h"
 #include "support/tempordner.h"
 
 #include <QAccessible>
@@ -19,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -502,6 +507,29 @@ TEST_F(EzbKurseTest, dasBlattZeigtDieHerkunftBisDerKursVonHandGeaendertWird) {
     EXPECT_TRUE(stand->isVisible());
     EXPECT_EQ(programm.sitzung.Datenblatt.KursStand,
               "EZB-Referenzkurs vom " + datum::text(datum::heute()));
+
+    // Printed without a printer: the PDF's header carries the origin and the print day.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        Dokumentordner dokumente;
+        meldung::Testantworten antworten(meldung::Antwort::Ok);
+        fenstertest::wennModal("Form4", [](QWidget* form4) {
+            QTest::mouseClick(kind<RadioGruppe>(form4, "RG1")->eintrag(0), Qt::LeftButton);
+            QTest::mouseClick(kind<QAbstractButton>(form4, "Button1"), Qt::LeftButton);
+        });
+        QTest::mouseClick(kind<QAbstractButton>(&form2, "Button3"), Qt::LeftButton);
+        fenstertest::verarbeite();
+        const QStringList pdfs = QDir(dokumente.pfad()).entryList({QStringLiteral("*.pdf")});
+        ASSERT_EQ(pdfs.size(), 1);
+        const Werkzeuglauf text =
+            fuehreAus(QStringLiteral("pdftotext"), {QStringLiteral("-layout")},
+                      dokumente.pfad() + QLatin1Char('/') + pdfs[0]);
+        ASSERT_TRUE(text.beendet);
+        const QString inhalt = QString::fromUtf8(text.ausgabe);
+        EXPECT_TRUE(inhalt.contains("EZB-Referenzkurs vom " + heuteText())) << text.ausgabe.data();
+        EXPECT_TRUE(inhalt.contains("Gedruckt am " + heuteText())) << text.ausgabe.data();
+        form2.activateWindow();
+        fenstertest::verarbeite();
+    }
 
     // "&Kurs ändern" with another rate typed: the origin goes.
     fenstertest::wennModal("Form3", [](QWidget* dialog) {
