@@ -98,7 +98,10 @@ void EzbKurse::aktivierung() {
 }
 
 void EzbKurse::lade() {
-    zeigeStand(ezbstand::laedt(texte::utf8(Kursabruf::adresse())), false);
+    const Datum* tag = m_kurse ? &m_kurse->tag : nullptr;
+    zeigeStand(ezbstand::laedt(texte::utf8(Kursabruf::adresse())) + "\n" +
+                   ezbstand::gespeichert(tag, datum::heute()),
+               false);
     m_abruf.starte();
 }
 
