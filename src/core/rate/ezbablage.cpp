@@ -29,8 +29,9 @@ ganzdatei::Ergebnis behalte(const std::filesystem::path& ordner, std::string_vie
     if (fehler) {
         ganzdatei::Ergebnis e;
         e.fehler = fehler.value();
-        e.meldung = "Der Ordner für die Kurse konnte nicht angelegt werden: " + fehler.message() +
-                    ". Ordner: " + ganzdatei::ordnerText(ordner / Dateiname);
+        e.meldung =
+            "Der Ordner für die Kurse konnte nicht angelegt werden.\rGrund: " + fehler.message() +
+            "\rOrdner: " + ganzdatei::ordnerText(ordner / Dateiname);
         return e;
     }
     return ganzdatei::schreibe(ordner / Dateiname, datei, ganzdatei::Vorhanden::Ersetzen);

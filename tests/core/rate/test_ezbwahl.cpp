@@ -176,4 +176,17 @@ TEST(EzbAblage, behaeltDieDateiGanzUndLiestSieMitDenselbenPruefungen) {
     EXPECT_EQ(lies(ordner / ezbablage::Dateiname), ezbBeispiel("2026-12-17"));
 }
 
+TEST(EzbAblage, einOrdnerDerKeinerSeinKannIstEinFehlerMitGrundUndOrt) {
+    Tempordner t;
+    std::ofstream(t.pfad() / "wandlex") << "eine Datei";
+    const ganzdatei::Ergebnis e = ezbablage::behalte(t.pfad() / "wandlex", ezbBeispiel());
+    EXPECT_FALSE(e);
+    EXPECT_NE(e.fehler, 0);
+    EXPECT_TRUE(
+        e.meldung.starts_with("Der Ordner für die Kurse konnte nicht angelegt werden.\rGrund: "))
+        << e.meldung;
+    EXPECT_NE(e.meldung.find("\rOrdner: "), std::string::npos);
+    EXPECT_EQ(lies(t.pfad() / "wandlex"), "eine Datei");
+}
+
 } // namespace

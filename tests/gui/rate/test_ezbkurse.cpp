@@ -311,6 +311,26 @@ TEST_F(EzbKurseTest, dieFreieWaehrungNimmtNamenCodeUndKreuzkurs) {
     EXPECT_EQ(kursfeld(), "0,85873");
 }
 
+TEST_F(EzbKurseTest, geladeneKurseDieNichtGespeichertWerdenKonntenSagenDas) {
+    // Where the program's folder should be, there is a file.
+    const std::filesystem::path ordner = zwischenspeicher::ordner();
+    std::filesystem::remove_all(ordner);
+    std::ofstream(ordner) << "kein Ordner";
+    oeffne(13);
+    imEzbFenster([&](EzbKurse& k) {
+        EXPECT_TRUE(standRot(k));
+        EXPECT_TRUE(stand(k).startsWith("EZB-Referenzkurse vom " + heuteText() +
+                                        ", eben geladen\nDie Kurse wurden nicht gespeichert: "))
+            << stand(k).toStdString();
+        EXPECT_EQ(liste(k)->topLevelItemCount(), 5);
+        waehle(k, "JPY");
+        druecke(k, Qt::Key_Return);
+    });
+    EXPECT_EQ(kursfeld(), "157,23");
+    EXPECT_EQ(lies(ordner), "kein Ordner");
+    std::filesystem::remove(ordner);
+}
+
 TEST_F(EzbKurseTest, eineUmleitungAufDemselbenRechnerWirdGefolgtUndDerAgentNenntDasProgramm) {
     quelle("/umleitung");
     oeffne(12);
