@@ -67,8 +67,8 @@ TForm3::TForm3(QWidget* parent) : Formular(parent) {
     m_kursLaden = bau::knopf(this, "KursLaden", {144, 312, 105, 25}, q(ezbkurse_texte::KursLaden),
                              q(ezbkurse_texte::KursLadenHinweis));
 
-    QWidget* reihenfolge[] = {m_edit[2], m_edit[3], m_edit[4],   m_edit[5],
-                              m_edit[0], m_edit[1], m_bitBtn1, m_kursLaden, m_bitBtn2};
+    QWidget* reihenfolge[] = {m_edit[2], m_edit[3], m_edit[4],   m_edit[5], m_edit[0],
+                              m_edit[1], m_bitBtn1, m_kursLaden, m_bitBtn2};
     for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
         QWidget::setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 

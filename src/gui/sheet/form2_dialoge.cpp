@@ -16,9 +16,8 @@ bool TForm2::AendKursClick(QObject* sender) {
         return true;
     TDatenblatt& blatt = m_sitzung.Datenblatt;
     const bool gemerkt = m_form3->Uebernahme;
-    m_form3->Entwurf = TEntwurf{blatt.Kurs,  m_sitzung.Nachkomma, blatt.Name1,
-                                blatt.Kurz1, blatt.Name2,         blatt.Kurz2,
-                                blatt.KursStand, blatt.Kurs};
+    m_form3->Entwurf = TEntwurf{blatt.Kurs,  m_sitzung.Nachkomma, blatt.Name1,     blatt.Kurz1,
+                                blatt.Name2, blatt.Kurz2,         blatt.KursStand, blatt.Kurs};
     m_form3->Typ = m_sitzung.Typ;
     const katalog::Zeile* zeile = katalog::zeile(m_sitzung.Typ);
     m_form3->Uebernahme = zeile && zeile->dialog == katalog::KursDialog::NurKurs;
