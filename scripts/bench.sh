@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the benchmarks (release) and runs them all, offscreen, five repetitions each;
-# the figures in the README are the medians. Pass a filter to run some: sh scripts/bench.sh Normliste
+# the figures in docs/performance.md are the medians. Pass a filter to run some: sh scripts/bench.sh Normliste
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/pakete.sh start bench

@@ -1,62 +1,20 @@
 #!/bin/sh
-# Installs a Wandlex package into a fresh minimal Debian root and tries it there, where
-# nothing but the package and what it depends on is installed:
+# Installs a Wandlex package into a fresh minimal Debian root (scripts/wurzel.sh) and tries
+# it there, where nothing but the package and what it depends on is installed:
 #   sh scripts/paket_wurzel.sh build/paket/wandlex_VERSION_ARCH.deb        (as root)
-# The root comes from debootstrap (variant minbase, this machine's release, from the mirror
-# its apt sources name); it and its mounts are removed at the end, also on failure.
 # Downloaded packages are kept in build/paket/debs for the next run.
 set -eu
 cd "$(dirname "$0")/.."
 PAKET="${1:?usage: sh scripts/paket_wurzel.sh PAKET.deb}"
-if [ "$(id -u)" -ne 0 ]; then
-    echo "paket_wurzel.sh needs root (debootstrap, mount, chroot)" >&2
-    exit 1
-fi
-
-. /etc/os-release
-SUITE="$VERSION_CODENAME"
-ARCH="$(dpkg --print-architecture)"
-# The mirror of this release's main component, whether sources.list or deb822 names it.
-MIRROR="$(apt-cache policy | awk -v s="$SUITE/main" -v a="$ARCH" '$3 == s && $4 == a { print $2; exit }')"
-if [ -z "$MIRROR" ]; then
-    echo "No mirror for $SUITE/main ($ARCH) in this machine's apt sources (apt-cache policy)" >&2
-    exit 1
-fi
+. scripts/wurzel.sh
 VERSION="$(dpkg-deb -f "$PAKET" Version)"
 DEBS="$(pwd)/build/paket/debs"
 mkdir -p "$DEBS/debootstrap" "$DEBS/apt"
 LOG="$(pwd)/build/paket/wurzel.log"
 : > "$LOG"
 
-WURZEL="$(mktemp -d "${TMPDIR:-/tmp}/wandlex-wurzel.XXXXXX")"
-mounts() { awk -v w="$WURZEL" '$2 == w || index($2, w "/") == 1 { print $2 }' /proc/mounts; }
-aufraeumen() {
-    for m in $(mounts | sort -r); do
-        umount "$m" 2>/dev/null || umount -l "$m" || true
-    done
-    if [ -n "$(mounts)" ]; then
-        echo "Still mounted under $WURZEL, so it stays; unmount and remove it by hand:" >&2
-        mounts >&2
-        return 1
-    fi
-    # --one-file-system: never into anything that might still be bound in.
-    rm -rf --one-file-system "$WURZEL"
-}
-trap aufraeumen EXIT
-trap 'exit 130' INT TERM HUP
+neue_wurzel "$DEBS/debootstrap" "$LOG"
 
-echo "Fresh $SUITE root ($ARCH, minbase) from $MIRROR in $WURZEL (log: build/paket/wurzel.log)"
-if ! debootstrap --variant=minbase --cache-dir="$DEBS/debootstrap" "$SUITE" "$WURZEL" "$MIRROR" \
-    >>"$LOG" 2>&1; then
-    tail -n 20 "$LOG" >&2
-    echo "debootstrap failed" >&2
-    exit 1
-fi
-mount -t proc proc "$WURZEL/proc"
-
-in_wurzel() {
-    chroot "$WURZEL" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"
-}
 NAME="$(basename "$PAKET")"
 cp "$PAKET" "$WURZEL/tmp/$NAME"
 cp "$DEBS"/apt/*.deb "$WURZEL/var/cache/apt/archives/" 2>/dev/null || true

@@ -9,6 +9,7 @@
 #   bench    the benchmarks (besides start)
 #   paket    building the Debian package (besides start) and checking it (--pruefen)
 #   fuzz     the libFuzzer build (besides start)
+#   frisch   trying the build command in a fresh Debian root (scripts/frisch.sh)
 #   windows  the Windows cross build (Qt for MinGW, the program, its tests) and Wine to run it
 # WANDLEX_EXTRA_PAKETE adds further packages. Installs nothing when everything is there;
 # installs as root or through sudo; otherwise names what is missing and the line to run as
@@ -29,6 +30,7 @@ for gruppe in "$@"; do
     # appstreamcli, desktop-file-validate and man, and tries the package in a debootstrap root.
     paket) PAKETE="$PAKETE dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap" ;;
     fuzz) PAKETE="$PAKETE clang libclang-rt-14-dev" ;;
+    frisch) PAKETE="$PAKETE debootstrap git" ;;
     # The Qt for MinGW is built from Debian's qt6-base sources with Debian's host tools; the
     # program is started on Xvfb and looked at with xdotool and xwininfo; makensis builds
     # the installer, which ships Debian's German Qt texts; the window tests read PDFs with
@@ -37,7 +39,7 @@ for gruppe in "$@"; do
             dpkg-dev xz-utils qt6-base-dev-tools qt6-translations-l10n nsis xvfb xdotool
             x11-utils poppler-utils fonts-liberation" ;;
     *)
-        echo "pakete.sh: unknown group \"$gruppe\" (start, test, bench, paket, fuzz, windows)" >&2
+        echo "pakete.sh: unknown group \"$gruppe\" (start, test, bench, paket, fuzz, frisch, windows)" >&2
         exit 2 ;;
     esac
 done

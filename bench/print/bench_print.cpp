@@ -1,6 +1,7 @@
 #include "core/print/druckjob.h"
 #include "core/print/drucklayout.h"
 #include "core/print/temperaturdruck.h"
+#include "gui/print/druckerwahl.h"
 #include "gui/print/druckqt.h"
 
 #include <QFile>
@@ -82,7 +83,7 @@ BENCHMARK(BM_TemperaturenZehnSeitenPdf)
 // the first page painted, as "Vorschau" shows it.
 void BM_VorschauZehnSeiten(benchmark::State& state) {
     const Druckquelle quelle = euroNormliste();
-    auto qdrucker = QtDrucker::systemQPrinter();
+    auto qdrucker = druckerwahl::systemdrucker();
     auto messer = QtDrucker::auf(qdrucker);
     Drucklayout layout;
     drucklayout::messeSeite(*messer, Ausrichtung::Hochformat, 3, layout);

@@ -36,11 +36,11 @@ constexpr std::array<Variante, 3> Sonstiges = {{
 }};
 
 constexpr std::array<Art, 5> Arten = {{
-    {"Währungen", "&Währungen", Waehrungen, 0},
-    {"Längen", "&Längen", Laengen, 0},
-    {"Geschwindigkeiten", "&Geschwindigkeiten", Geschwindigkeiten, 0},
-    {"Temperatur", "&Temperaturen", Temperaturen, 1},
-    {"Sonstiges", "&Sonstige", Sonstiges, 0},
+    {"Währungen", Waehrungen, 0},
+    {"Längen", Laengen, 0},
+    {"Geschwindigkeiten", Geschwindigkeiten, 0},
+    {"Temperatur", Temperaturen, 1},
+    {"Sonstiges", Sonstiges, 0},
 }};
 
 } // namespace

@@ -15,8 +15,7 @@ struct Variante {
 };
 
 struct Art {
-    std::string_view eintrag; // item of Auswahl_1
-    std::string_view titel;   // caption of Auswahl_2
+    std::string_view eintrag; // in the list of kinds; the window captions the variants for it
     std::span<const Variante> varianten;
     int standardVariante;
 };

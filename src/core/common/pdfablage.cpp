@@ -58,12 +58,14 @@ std::string dateiname(const std::string& titel) {
     return name.empty() ? std::string("Ausdruck") : name;
 }
 
-std::filesystem::path freieDatei(const std::filesystem::path& ordner, const std::string& titel) {
+std::filesystem::path freieDatei(const std::filesystem::path& ordner, const std::string& titel,
+                                 std::string_view endung) {
     const std::string stamm = dateiname(titel);
+    const std::string punktEndung = "." + std::string(endung);
     std::error_code fehler;
     for (int n = 1;; ++n) {
         const std::string name =
-            n == 1 ? stamm + ".pdf" : stamm + " (" + std::to_string(n) + ").pdf";
+            (n == 1 ? stamm : stamm + " (" + std::to_string(n) + ")") + punktEndung;
         const std::filesystem::path pfad = ordner / std::u8string(name.begin(), name.end());
         // A folder that cannot be looked into counts as empty; writing then reports it.
         const auto art = std::filesystem::symlink_status(pfad, fehler).type();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace pdfablage {
 
@@ -12,8 +13,10 @@ namespace pdfablage {
 std::string dateiname(const std::string& titel);
 
 // "<title>.pdf" in `ordner`, or "<title> (2).pdf", "<title> (3).pdf", ... : the first that
-// does not exist yet (a link counts, even one that points nowhere).
-std::filesystem::path freieDatei(const std::filesystem::path& ordner, const std::string& titel);
+// does not exist yet (a link counts, even one that points nowhere). Files of another kind
+// take their own `endung` ("csv") by the same rule.
+std::filesystem::path freieDatei(const std::filesystem::path& ordner, const std::string& titel,
+                                 std::string_view endung = "pdf");
 
 // The user's home folder: HOME, else the user's entry in the password database; empty when
 // neither names one. Its bytes stay as they are, text or not.

@@ -37,7 +37,6 @@ public:
     const std::string& str() const { return m_text; }
     operator const std::string&() const { return m_text; }
     bool empty() const { return m_text.empty(); }
-    static constexpr std::size_t kapazitaet() { return Kapazitaet; }
 
     friend bool operator==(const Kurztext& a, const Kurztext& b) = default;
 

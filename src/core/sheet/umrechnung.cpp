@@ -68,10 +68,6 @@ std::string einheitText(std::string_view art, std::string_view name) {
     return text::kappen(std::string(art) + std::string(name), 50);
 }
 
-std::string normlistenTitel(std::string_view kurz) {
-    return text::kappen(std::string(kurz) + std::string(t::NormlisteEndung), 31);
-}
-
 long double nachEinheit2(long double wert1, long double kurs) {
     return wert1 * kurs;
 }

@@ -48,7 +48,6 @@ struct Kurszeilen {
 Kurszeilen kurszeilen(std::uint8_t typ, const TDatenblatt& blatt);
 
 std::string einheitText(std::string_view art, std::string_view name);
-std::string normlistenTitel(std::string_view kurz);
 
 long double nachEinheit2(long double wert1, long double kurs);
 long double nachEinheit1(long double wert2, long double kurs);

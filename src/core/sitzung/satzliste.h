@@ -26,7 +26,6 @@ public:
     // The order the lists show, handed in by the windows; byte order until then.
     void setzeSortierung(Sortierung sortierung);
 
-    std::size_t spalten() const { return m_spalten.size(); }
     int anzahl() const { return static_cast<int>(m_spalten[0].size()); }
     bool leer() const { return m_spalten[0].empty(); }
     const std::vector<std::string>& spalte(std::size_t s) const { return m_spalten.at(s); }

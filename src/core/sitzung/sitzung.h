@@ -18,14 +18,17 @@ struct TDatenblatt {
     std::string KursStand{};
 };
 
-// Where the two-unit sheet takes its input from.
+// Where the two-unit sheet takes its input from: the field or the list of a unit.
 namespace fokus2 {
-constexpr std::int32_t Edit1 = 1;
-constexpr std::int32_t Edit2 = 2;
-constexpr std::int32_t ListBox1 = 3;
-constexpr std::int32_t ListBox2 = 4;
+constexpr std::int32_t FeldEinheit1 = 1;
+constexpr std::int32_t FeldEinheit2 = 2;
+constexpr std::int32_t ListeEinheit1 = 3;
+constexpr std::int32_t ListeEinheit2 = 4;
 constexpr bool istEinheit1(std::int32_t f) {
-    return f == Edit1 || f == ListBox1;
+    return f == FeldEinheit1 || f == ListeEinheit1;
+}
+constexpr bool istEinheit2(std::int32_t f) {
+    return f == FeldEinheit2 || f == ListeEinheit2;
 }
 } // namespace fokus2
 

@@ -7,10 +7,10 @@ namespace temperatur {
 namespace t = temperatur_texte;
 
 std::vector<Skala> gezeigteSkalen(std::uint8_t typ) {
-    const Blattlayout layout = layoutFuer(typ);
+    const Variante variante = varianteFuer(typ);
     std::vector<Skala> sichtbar;
     for (Skala s : Skalen)
-        if (layout.platz(s).sichtbar)
+        if (variante.zeigt(s))
             sichtbar.push_back(s);
     return sichtbar;
 }

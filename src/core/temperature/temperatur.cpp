@@ -103,37 +103,18 @@ std::string_view grundtext(bool fahrenheitAn) {
     return fahrenheitAn ? t::Rundungshinweis : std::string_view{};
 }
 
-std::string_view normlistenTitel(std::int32_t fokus5) {
-    if (!fokus::gueltig(fokus5))
-        return {};
-    switch (fokus::skala(fokus5)) {
-    case Skala::Kelvin:
-        return t::NormlisteKelvin;
-    case Skala::Celsius:
-        return t::NormlisteCelsius;
-    case Skala::Fahrenheit:
-        return t::NormlisteFahrenheit;
-    }
-    return {};
-}
-
-Blattlayout layoutFuer(std::uint8_t typ) {
-    constexpr Skalenplatz verborgen{false, 0, 0};
+Variante varianteFuer(std::uint8_t typ) {
+    const std::int32_t kelvin = fokus::feld(Skala::Kelvin);
+    const std::int32_t celsius = fokus::feld(Skala::Celsius);
     switch (typ) {
     case 42:
-        return {{Skalenplatz{true, 16, 60}, Skalenplatz{true, 40, 164}, verborgen},
-                false,
-                fokus::Edit2};
+        return {{true, true, false}, false, celsius};
     case 43:
-        return {
-            {Skalenplatz{true, 16, 60}, verborgen, Skalenplatz{true, 40, 164}}, true, fokus::Edit1};
+        return {{true, false, true}, true, kelvin};
     case 44:
-        return {
-            {verborgen, Skalenplatz{true, 16, 60}, Skalenplatz{true, 40, 164}}, true, fokus::Edit2};
+        return {{false, true, true}, true, celsius};
     default:
-        return {{Skalenplatz{true, 16, 8}, Skalenplatz{true, 40, 112}, Skalenplatz{true, 64, 216}},
-                true,
-                fokus::Edit2};
+        return {{true, true, true}, true, celsius};
     }
 }
 

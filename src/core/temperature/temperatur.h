@@ -27,18 +27,17 @@ inline constexpr std::array<Skala, 3> Skalen = {Skala::Kelvin, Skala::Celsius, S
 
 // The current input of the sheet: 1..3 the fields, 4..6 the lists of the three scales.
 namespace fokus {
-inline constexpr std::int32_t Edit1 = 1;
-inline constexpr std::int32_t Edit2 = 2;
-inline constexpr std::int32_t Edit3 = 3;
-inline constexpr std::int32_t ListBox1 = 4;
-inline constexpr std::int32_t ListBox2 = 5;
-inline constexpr std::int32_t ListBox3 = 6;
-
+constexpr std::int32_t feld(Skala s) {
+    return static_cast<std::int32_t>(s) + 1;
+}
+constexpr std::int32_t liste(Skala s) {
+    return static_cast<std::int32_t>(s) + 4;
+}
 constexpr bool gueltig(std::int32_t f) {
-    return f >= Edit1 && f <= ListBox3;
+    return f >= feld(Skala::Kelvin) && f <= liste(Skala::Fahrenheit);
 }
 constexpr bool istListe(std::int32_t f) {
-    return f >= ListBox1 && f <= ListBox3;
+    return f >= liste(Skala::Kelvin) && f <= liste(Skala::Fahrenheit);
 }
 // A list stands for the field of its scale.
 constexpr std::int32_t alsFeld(std::int32_t f) {
@@ -46,12 +45,6 @@ constexpr std::int32_t alsFeld(std::int32_t f) {
 }
 constexpr Skala skala(std::int32_t f) {
     return static_cast<Skala>((alsFeld(f) - 1) % 3);
-}
-constexpr std::int32_t feld(Skala s) {
-    return static_cast<std::int32_t>(s) + Edit1;
-}
-constexpr std::int32_t liste(Skala s) {
-    return static_cast<std::int32_t>(s) + ListBox1;
 }
 } // namespace fokus
 
@@ -117,30 +110,17 @@ std::string meldung(const Einfuegepruefung& pruefung);
 // The normal text of the message label.
 std::string_view grundtext(bool fahrenheitAn);
 
-// Caption of the norm list button for the current input.
-std::string_view normlistenTitel(std::int32_t fokus5);
-
-// Where a scale stands on the sheet: its field row and its list column.
-struct Skalenplatz {
-    bool sichtbar = true;
-    int feldOben = 0;    // field at left 8; its label 4 pixels lower at left 96
-    int spalteLinks = 0; // column head and list; the radio button 37 pixels further right
-};
-
-struct Blattlayout {
-    std::array<Skalenplatz, 3> skalen; // by Skala
+// What a variant of the sheet shows: its scales, whether the Fahrenheit hint stands in the
+// message line, and its start input.
+struct Variante {
+    std::array<bool, 3> sichtbar{true, true, true}; // by Skala
     bool fahrenheitAn = true;
-    std::int32_t fokus5 = fokus::Edit2;
-    const Skalenplatz& platz(Skala s) const { return skalen[static_cast<std::size_t>(s)]; }
+    std::int32_t fokus5 = fokus::feld(Skala::Celsius);
+    bool zeigt(Skala s) const { return sichtbar[static_cast<std::size_t>(s)]; }
 };
 
-inline constexpr int FeldLinks = 8;
-inline constexpr int LabelLinks = 96;
-inline constexpr int LabelVersatz = 4;
-inline constexpr int RadioVersatz = 37;
-
-// Layout for the codes 41 to 44; any other code gets the full sheet of 41.
-Blattlayout layoutFuer(std::uint8_t typ);
+// The variant of the codes 41 to 44; any other code gets the full sheet of 41.
+Variante varianteFuer(std::uint8_t typ);
 
 // Norm lists: records 0..n of fixed steps in one scale.
 int normSchritte(Skala skala);

@@ -6,21 +6,6 @@
 // the labels show as one line break.
 namespace temperatur_texte {
 
-inline constexpr std::string_view Titel = "Temperatur-Wandlex";
-
-inline constexpr std::string_view FeldKelvin = "Temperatur in Kelvin";
-inline constexpr std::string_view FeldCelsius = "Temperatur in Celsius";
-inline constexpr std::string_view FeldFahrenheit = "Temperatur in Fahrenheit";
-
-inline constexpr std::string_view KopfKelvin = "°K   Kelvin";
-inline constexpr std::string_view KopfCelsius = "°C   Clesius";
-inline constexpr std::string_view KopfFahrenheit = "°F   Fahrenheit";
-
-// Beside those it shares with the two-unit sheet (core/common/blaetter_texte.h).
-inline constexpr std::string_view NormlisteKelvin = "Kelvin-&Normliste erstellen";
-inline constexpr std::string_view NormlisteCelsius = "Celsius-&Normliste erstellen";
-inline constexpr std::string_view NormlisteFahrenheit = "Fahrenheit-&Normliste erstellen";
-
 inline constexpr std::string_view Rundungshinweis =
     "\n\rDie Fahrenheit-Angabe ist auf 2 Nachkommastellen gerundet.";
 

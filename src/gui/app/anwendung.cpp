@@ -2,10 +2,10 @@
 
 #include "core/common/signal.h"
 #include "core/common/zahlformat.h"
+#include "gui/access/zugang.h"
+#include "gui/app/wine.h"
 #include "gui/ui/fokusstil.h"
 #include "gui/ui/texte.h"
-#include "gui/app/wine.h"
-#include "gui/access/zugang.h"
 
 #include <QApplication>
 #include <QFont>

@@ -6,10 +6,10 @@
 #include "core/common/zusatz.h"
 #include "core/sitzung/sitzung.h"
 #include "gui/app/form1_texte.h"
-#include "gui/ui/bau.h"
-#include "gui/ui/farben.h"
 #include "gui/dialog/hilfe.h"
 #include "gui/dialog/meldung.h"
+#include "gui/ui/bau.h"
+#include "gui/ui/farben.h"
 #include "gui/ui/radio.h"
 
 using texte::q;
@@ -81,7 +81,7 @@ void TForm1::BauAuswahl(int artIndex) {
     const auto arten = auswahl::arten();
     if (artIndex >= 0 && artIndex < static_cast<int>(arten.size())) {
         const auswahl::Art& art = arten[static_cast<std::size_t>(artIndex)];
-        m_auswahl2->setTitle(q(art.titel));
+        m_auswahl2->setTitle(q(t::Arten.at(static_cast<std::size_t>(artIndex))));
         QStringList varianten;
         for (const auswahl::Variante& v : art.varianten)
             varianten << q(v.text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // The main window's texts.
@@ -15,6 +16,9 @@ inline constexpr std::string_view Info = "&Info";
 inline constexpr std::string_view InfoHinweis = "Infos zum Programm";
 inline constexpr std::string_view Hinweis = "&Hinweis";
 inline constexpr std::string_view Umrechnen = "&Umrechnen";
+// The caption of Auswahl_2 for each kind of Auswahl_1, in its order.
+inline constexpr std::array<std::string_view, 5> Arten = {
+    "&Währungen", "&Längen", "&Geschwindigkeiten", "&Temperaturen", "&Sonstige"};
 
 inline constexpr std::string_view KeinDatenblatt =
     "Für diese Wandlex wurde noch kein Datenblatt aktiviert. \n\r"

@@ -1,8 +1,8 @@
 #include "gui/dialog/hilfe.h"
 
+#include "gui/access/zugang.h"
 #include "gui/dialog/hilfe_texte.h"
 #include "gui/ui/texte.h"
-#include "gui/access/zugang.h"
 
 #include <QAction>
 #include <QDialog>

@@ -81,8 +81,4 @@ Testantworten::~Testantworten() {
     testBeantworter() = std::move(m_vorher);
 }
 
-void Testantworten::setzeAntwort(Antwort antwort) {
-    m_beantworter = [antwort](const Aufruf&) { return antwort; };
-}
-
 } // namespace meldung

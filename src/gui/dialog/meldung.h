@@ -41,7 +41,6 @@ public:
     Testantworten& operator=(const Testantworten&) = delete;
 
     const std::vector<Aufruf>& aufrufe() const { return m_aufrufe; }
-    void setzeAntwort(Antwort antwort);
 
 private:
     Beantworter m_beantworter;

@@ -7,20 +7,19 @@
 #ifdef WANDLEX_XLSX
 #include "core/common/xlsxtabelle.h"
 #endif
-#include "gui/storage/ablage.h"
 #include "gui/dialog/dateiwahl.h"
-#include "gui/ui/kontextmenue.h"
-#include "gui/frame/kopieraktionen_texte.h"
-#include "gui/ui/listbox.h"
 #include "gui/dialog/meldung.h"
+#include "gui/frame/kopieraktionen_texte.h"
+#include "gui/storage/ablage.h"
 #include "gui/storage/pfade.h"
+#include "gui/ui/kontextmenue.h"
+#include "gui/ui/listbox.h"
 #include "gui/ui/texte.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
 #include <QItemSelectionModel>
 
 using texte::q;
@@ -30,14 +29,9 @@ namespace {
 
 // "<name>.csv" in the folder, or "<name> (2).csv" and so on: the first free one.
 QString vorschlag(const QString& ordner, const std::string& name, const QString& endung) {
-    const QString stamm = q(pdfablage::dateiname(name));
-    for (int n = 1;; ++n) {
-        const QString datei =
-            (n == 1 ? stamm : stamm + QStringLiteral(" (%1)").arg(n)) + u'.' + endung;
-        const QString pfad = QDir(ordner).filePath(datei);
-        if (!QFileInfo(pfad).exists() && !QFileInfo(pfad).isSymLink())
-            return pfad;
-    }
+    const std::filesystem::path frei =
+        pdfablage::freieDatei(pfade::ausText(ordner), name, texte::utf8(endung));
+    return QDir(ordner).filePath(pfade::alsText(frei.filename()));
 }
 
 } // namespace

@@ -24,12 +24,6 @@ public:
     Kopieraktionen(ListBox* liste, std::function<tabellentext::Tabelle()> tabelle,
                    std::function<std::string()> dateiname);
 
-    QAction* kopieren() const { return m_kopieren; }
-    QAction* allesKopieren() const { return m_alles; }
-    QAction* csv() const { return m_csv; }
-    // Null where the program is built without libxlsxwriter.
-    QAction* xlsx() const { return m_xlsx; }
-
 private:
     void aktualisiere();
     void kopiereSatz();
@@ -47,5 +41,6 @@ private:
     QAction* m_kopieren;
     QAction* m_alles;
     QAction* m_csv;
+    // Null where the program is built without libxlsxwriter.
     QAction* m_xlsx = nullptr;
 };

@@ -1,10 +1,10 @@
 #include "gui/frame/loeschfeld.h"
 
-#include "core/common/blaetter_texte.h"
+#include "gui/frame/rahmen_texte.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/radio.h"
 
-namespace t = blaetter_texte;
+namespace t = rahmen_texte;
 using texte::q;
 
 Loeschfeld::Loeschfeld(QWidget* eltern, const Namen& namen, QRect platz) : QGroupBox(eltern) {

@@ -6,8 +6,8 @@
 #include "gui/ui/texte.h"
 
 Satzanzeige::Satzanzeige(Satzliste& saetze, std::vector<ListBox*> listen)
-    : m_saetze(saetze), m_listen(std::move(listen)) {
-    m_saetze.setzeSortierung(sortierung::fuerSaetze());
+    : m_listen(std::move(listen)) {
+    saetze.setzeSortierung(sortierung::fuerSaetze());
     ListBox::rollenGemeinsam(m_listen);
 }
 
@@ -17,29 +17,24 @@ void Satzanzeige::kopierbar(std::function<tabellentext::Tabelle()> tabelle,
         new Kopieraktionen(liste, tabelle, dateiname);
 }
 
-int Satzanzeige::einfuegen(const Satzliste::Satz& satz) {
-    const int index = m_saetze.einfuegen(satz);
-    if (index >= 0)
-        for (std::size_t s = 0; s < m_listen.size(); ++s)
-            m_listen[s]->einfuegen(index, texte::q(satz[s]));
-    return index;
+void Satzanzeige::eingefuegt(int index, const Satzliste::Satz& satz) {
+    if (index < 0)
+        return;
+    for (std::size_t s = 0; s < m_listen.size(); ++s)
+        m_listen[s]->einfuegen(index, texte::q(satz[s]));
 }
 
-void Satzanzeige::entferne(int index) {
-    if (!m_saetze.entferne(index))
-        return;
+void Satzanzeige::entfernt(int index) {
     for (ListBox* liste : m_listen)
         liste->entferne(index);
 }
 
-void Satzanzeige::leeren() {
-    m_saetze.leeren();
+void Satzanzeige::geleert() {
     for (ListBox* liste : m_listen)
         liste->leeren();
 }
 
-void Satzanzeige::waehle(const Satzliste::Satz& satz) {
-    const int index = m_saetze.finde(satz);
+void Satzanzeige::waehle(int index) {
     if (index >= 0)
         m_listen[0]->setzeAuswahl(index);
     const int auswahl = m_listen[0]->auswahl();

@@ -9,9 +9,9 @@
 
 class ListBox;
 
-// The list boxes of a sheet, one per column of its records in the session. Every change to
-// the records goes through here, so that line i of each list box shows record i. The lists
-// scroll and select together and carry the copy actions.
+// The list boxes of a sheet, one per column of its records in the session: line i of each
+// list box shows record i. The sheet's model changes the records; this follows each change
+// in the lists. The lists scroll and select together and carry the copy actions.
 class Satzanzeige {
 public:
     // Hands the lists' order to the records, which must outlive this.
@@ -22,19 +22,18 @@ public:
     void kopierbar(std::function<tabellentext::Tabelle()> tabelle,
                    std::function<std::string()> dateiname);
 
-    const Satzliste& saetze() const { return m_saetze; }
-    // The index the record went in at, -1 when it was held already.
-    int einfuegen(const Satzliste::Satz& satz);
-    void entferne(int index);
-    void leeren();
+    // The record went into the records at `index`.
+    void eingefuegt(int index, const Satzliste::Satz& satz);
+    // The record at `index` left the records, or all of them did.
+    void entfernt(int index);
+    void geleert();
 
-    // Selects the record in every list when it is held; else the lists take over the first
-    // list's selection.
-    void waehle(const Satzliste::Satz& satz);
+    // Selects line `index` in every list; for -1 the lists take over the first list's
+    // selection.
+    void waehle(int index);
     // The record selected in the first list, -1 for none.
     int auswahl() const;
 
 private:
-    Satzliste& m_saetze;
     std::vector<ListBox*> m_listen;
 };

@@ -1,9 +1,9 @@
 #include "gui/print/form4_namen.h"
 
+#include "gui/access/zugang.h"
 #include "gui/print/form4_texte.h"
 #include "gui/ui/texte.h"
 #include "gui/ui/updown.h"
-#include "gui/access/zugang.h"
 
 #include <QGroupBox>
 #include <QLabel>

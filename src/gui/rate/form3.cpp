@@ -3,14 +3,14 @@
 #include "core/common/farbe.h"
 #include "core/common/zahlformat.h"
 #include "core/common/zusatz.h"
+#include "gui/access/zugang.h"
+#include "gui/dialog/hilfe.h"
 #include "gui/rate/ezbkurse_texte.h"
 #include "gui/rate/form3_namen.h"
 #include "gui/rate/form3_texte.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
-#include "gui/dialog/hilfe.h"
-#include "gui/access/zugang.h"
 
 #include <QGroupBox>
 

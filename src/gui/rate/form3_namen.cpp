@@ -1,8 +1,8 @@
 #include "gui/rate/form3_namen.h"
 
+#include "gui/access/zugang.h"
 #include "gui/rate/form3_texte.h"
 #include "gui/ui/texte.h"
-#include "gui/access/zugang.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,19 +1,18 @@
-#include "core/common/blaetter_texte.h"
 #include "core/common/farbe.h"
-#include "core/sheet/blatt_texte.h"
 #include "core/sheet/umrechnung.h"
 #include "core/sitzung/sitzung.h"
+#include "gui/dialog/hilfe.h"
+#include "gui/frame/loeschfeld.h"
+#include "gui/frame/rahmen_texte.h"
 #include "gui/sheet/form2.h"
 #include "gui/sheet/form2_namen.h"
+#include "gui/sheet/form2_texte.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
-#include "gui/dialog/hilfe.h"
 #include "gui/ui/listbox.h"
-#include "gui/frame/loeschfeld.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
-#include "gui/frame/satzanzeige.h"
 #include "gui/ui/tastenkuerzel.h"
 
 #include <QLabel>
@@ -22,8 +21,8 @@
 // The sheet's controls at their design places, and their wiring.
 
 namespace {
-namespace t = blatt_texte;
-namespace b = blaetter_texte;
+namespace t = form2_texte;
+namespace b = rahmen_texte;
 using texte::q;
 
 void setzeSchrift(QWidget* w, const char* familie, int pixel) {
@@ -31,7 +30,8 @@ void setzeSchrift(QWidget* w, const char* familie, int pixel) {
 }
 } // namespace
 
-TForm2::TForm2(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(sitzung) {
+TForm2::TForm2(Sitzung& sitzung, QWidget* parent)
+    : Blattrahmen(parent), m_modell(sitzung) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     setzeClientGroesse(399, 481);
@@ -71,12 +71,10 @@ void TForm2::baueFenster() {
     for (int i = 5; i < 8; ++i)
         m_label[i]->setAlignment(Qt::AlignCenter);
 
-    m_listBox1 = bau::control<ListBox>(this, "ListBox1", {8, 184, 129, 233}, true);
-    m_listBox2 = bau::control<ListBox>(this, "ListBox2", {144, 184, 129, 233}, true);
+    m_listBox1 = bau::control<ListBox>(this, "ListBox1", {8, 184, 129, 233});
+    m_listBox2 = bau::control<ListBox>(this, "ListBox2", {144, 184, 129, 233});
     for (ListBox* l : {m_listBox1, m_listBox2})
         setzeSchrift(l, "Terminal", 8);
-    m_anzeige = std::make_unique<Satzanzeige>(m_sitzung.Blattsaetze,
-                                              std::vector<ListBox*>{m_listBox1, m_listBox2});
 
     m_button2 = bau::knopf(this, "Button2", {288, 112, 100, 25}, q(b::Berechnen),
                            q(b::BerechnenHinweis), QStyle::SP_BrowserReload);
@@ -128,30 +126,17 @@ void TForm2::baueFenster() {
 }
 
 void TForm2::verbinde() {
-    connect(m_button2, &QAbstractButton::clicked, this, [this] { Berechnen(); });
-    for (Eingabe* e : {m_edit1, m_edit2}) {
-        connect(e, &Eingabe::betreten, this, [this, e] { EditEin(e); });
-    }
-    for (RadioKnopf* r : {m_radioButton1, m_radioButton2})
-        connect(r, &RadioKnopf::geklickt, this, [this, r] { RBG1Click(r); });
-    for (ListBox* l : {m_listBox1, m_listBox2})
-        connect(l, &ListBox::klick, this, [this, l] { ListBoxClick(l); });
-    connect(m_button6, &QAbstractButton::clicked, this, [this] { AendKursClick(m_button6); });
+    Teile teile;
+    teile.modell = &m_modell;
+    teile.spalten = {{m_edit1, m_listBox1, m_radioButton1}, {m_edit2, m_listBox2, m_radioButton2}};
+    teile.meldung = m_label[4];
+    teile.knoepfe = {m_button2, m_button5, m_button4, m_button1};
+    teile.prozent = m_prozent1;
+    teile.loeschfeld = m_loeschfeld;
+    teile.weitere = {m_button3, m_button6};
+    teile.knopfFokus = Qt::OtherFocusReason;
+    richteRahmenEin(std::move(teile));
+    connect(m_button6, &QAbstractButton::clicked, this, [this] { AendKursClick(); });
     connect(m_button3, &QAbstractButton::clicked, this, [this] { Drucke(); });
-    connect(m_button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });
-    connect(m_button4, &QAbstractButton::clicked, this, [this] { BauNormList(); });
-    connect(m_button5, &QAbstractButton::clicked, this, [this] { DelDaten(); });
-    connect(m_loeschfeld, &Loeschfeld::bestaetigt, this, [this] { DelOk(); });
     tastenkuerzel::fuerKnopf(this, "AktionDrucken", QKeySequence(Qt::CTRL | Qt::Key_P), m_button3);
-
-    // Both lists copy the whole record: the values of unit 1 and unit 2 side by side.
-    m_anzeige->kopierbar(
-        [this] {
-            const TDatenblatt& blatt = m_sitzung.Datenblatt;
-            return m_sitzung.Blattsaetze.tabelle({blatt.Kurz1.str(), blatt.Kurz2.str()}, {0, 1});
-        },
-        [this] {
-            const TDatenblatt& blatt = m_sitzung.Datenblatt;
-            return blatt.Name1.str() + " - " + blatt.Name2.str();
-        });
 }

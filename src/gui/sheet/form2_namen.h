@@ -1,14 +1,12 @@
 #pragma once
 
-struct TDatenblatt;
 class QWidget;
 
-// The names that screen readers read for the controls of the two-unit sheet.
+// The names that screen readers read for the controls of the two-unit sheet, beside those
+// that the sheet frame gives.
 namespace form2_namen {
 
 // Once, when the window is built: the fixed names and the labels that name the fields.
 void richteEin(QWidget* fenster);
-// Whenever the data sheet changes: the names that carry the units.
-void folge(QWidget* fenster, const TDatenblatt& blatt);
 
 } // namespace form2_namen

@@ -1,42 +1,39 @@
-#include "core/common/blaetter_texte.h"
 #include "core/sitzung/sitzung.h"
 #include "core/temperature/skalen.h"
-#include "core/temperature/temperatur_texte.h"
+#include "gui/dialog/hilfe.h"
+#include "gui/frame/loeschfeld.h"
+#include "gui/frame/rahmen_texte.h"
 #include "gui/temperature/form5.h"
 #include "gui/temperature/form5_namen.h"
+#include "gui/temperature/form5_texte.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
-#include "gui/dialog/hilfe.h"
 #include "gui/ui/listbox.h"
-#include "gui/frame/loeschfeld.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
-#include "gui/frame/satzanzeige.h"
 #include "gui/ui/tastenkuerzel.h"
 
 #include <QLabel>
 
 // The sheet's controls at their design places, and their wiring.
 
-using temperatur::Skala;
 using texte::q;
-namespace t = temperatur_texte;
-namespace b = blaetter_texte;
+namespace t = form5_texte;
+namespace b = rahmen_texte;
 
-namespace {
-
-std::size_t nr(Skala s) {
-    return static_cast<std::size_t>(s);
-}
-
-} // namespace
-
-TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(sitzung) {
+TForm5::TForm5(Sitzung& sitzung, QWidget* parent)
+    : Blattrahmen(parent), m_modell(sitzung) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(q(t::Titel));
     setzeClientGroesse(442, 431);
     setFont(bau::schrift(QStringLiteral("MS Sans Serif"), 11));
+    baueFenster();
+    verbinde();
+    form5_namen::richteEin(this);
+    hilfe::fuerFenster(this, QStringLiteral("temperaturen"));
+}
 
+void TForm5::baueFenster() {
     const char* editNamen[] = {"Edit1", "Edit2", "Edit3"};
     const char* labelNamen[] = {"Label1", "Label2", "Label3"};
     const char* kopfNamen[] = {"Label5", "Label6", "Label7"};
@@ -55,14 +52,11 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
         m_feldLabel[i]->adjustSize();
         m_kopf[i] = bau::label(this, kopfNamen[i], {spalte[i], 101, 90, 13}, q(kopfTexte[i]));
         m_kopf[i]->setAlignment(Qt::AlignCenter);
-        m_liste[i] = bau::control<ListBox>(this, listenNamen[i], {spalte[i], 120, 90, 233}, i == 0);
+        m_liste[i] = bau::control<ListBox>(this, listenNamen[i], {spalte[i], 120, 90, 233});
         m_liste[i]->setFont(bau::schrift(QStringLiteral("Terminal"), 8));
         m_rb[i] = bau::control<RadioKnopf>(this, rbNamen[i], {spalte[i] + 37, 360, 16, 17});
         m_rb[i]->setAccessibleName(q(kopfTexte[i]));
     }
-
-    m_anzeige = std::make_unique<Satzanzeige>(
-        m_sitzung.Temperatursaetze, std::vector<ListBox*>{m_liste[0], m_liste[1], m_liste[2]});
 
     m_label4 = bau::label(this, "Label4", {240, 16, 185, 57});
     m_label4->setAlignment(Qt::AlignCenter);
@@ -114,40 +108,20 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Formular(parent), m_sitzung(
                                     m_loeschfeld->ok()};
     for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
         setTabOrder(const_cast<QWidget*>(reihenfolge[i - 1]), const_cast<QWidget*>(reihenfolge[i]));
+}
 
-    for (std::size_t i = 0; i < 3; ++i) {
-        Eingabe* edit = m_edit[i];
-        connect(edit, &Eingabe::betreten, this, [this, edit] { Edit_Ein(edit); });
-        RadioKnopf* rb = m_rb[i];
-        connect(rb, &RadioKnopf::geklickt, this, [this, rb] { RBG1Click(rb); });
-        ListBox* liste = m_liste[i];
-        connect(liste, &ListBox::klick, this, [this, liste] { ListBoxClick(liste); });
-    }
-    connect(m_button1, &QAbstractButton::clicked, this, &TForm5::Button1Click);
-    connect(m_button2, &QAbstractButton::clicked, this, &TForm5::Berechnen);
+void TForm5::verbinde() {
+    Teile teile{&m_modell, {}, m_label4, {m_button2, m_button4, m_button5, m_button1}};
+    for (std::size_t i = 0; i < 3; ++i)
+        teile.spalten.push_back({m_edit[i], m_liste[i], m_rb[i]});
+    teile.prozent = m_prozent1;
+    teile.loeschfeld = m_loeschfeld;
+    teile.weitere = {m_button3};
+    teile.normlisteBenennen = true;
+    richteRahmenEin(std::move(teile));
     connect(m_button3, &QAbstractButton::clicked, this, &TForm5::Drucke);
-    connect(m_button4, &QAbstractButton::clicked, this, &TForm5::DelDaten);
-    connect(m_button5, &QAbstractButton::clicked, this, &TForm5::BauNormList);
-    connect(m_loeschfeld, &Loeschfeld::bestaetigt, this, &TForm5::DelOk);
     tastenkuerzel::fuerKnopf(this, "AktionDrucken", QKeySequence(Qt::CTRL | Qt::Key_P), m_button3);
-
-    // Every list copies the whole record in the scales the variant shows.
-    m_anzeige->kopierbar(
-        [this] {
-            std::vector<std::string> kopf;
-            std::vector<std::size_t> spalten;
-            for (Skala s : temperatur::gezeigteSkalen(m_sitzung.Typ)) {
-                kopf.emplace_back(temperatur::zeichen(s));
-                spalten.push_back(nr(s));
-            }
-            return m_sitzung.Temperatursaetze.tabelle(std::move(kopf), spalten);
-        },
-        [this] {
-            std::string name;
-            for (Skala s : temperatur::gezeigteSkalen(m_sitzung.Typ))
-                name += (name.empty() ? "" : " - ") + std::string(temperatur::name(s));
-            return name;
-        });
-    form5_namen::richteEin(this);
-    hilfe::fuerFenster(this, QStringLiteral("temperaturen"));
+    benenneSpalten({std::string(temperatur::name(temperatur::Skala::Kelvin)),
+                    std::string(temperatur::name(temperatur::Skala::Celsius)),
+                    std::string(temperatur::name(temperatur::Skala::Fahrenheit))});
 }

@@ -22,7 +22,6 @@ public:
 
     void setzeStandardKnopf(QAbstractButton* knopf);
     void setzeAbbruchKnopf(QAbstractButton* knopf);
-    QAbstractButton* abbruchKnopf() const { return m_abbruch; }
     // Shown by zeigeModal() but not yet activated (no input reaches it before).
     bool aktivierungAusstehend() const { return m_aktivierungGeplant; }
 

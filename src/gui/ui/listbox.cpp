@@ -1,7 +1,5 @@
 #include "gui/ui/listbox.h"
 
-#include "gui/ui/sortierung.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -9,8 +7,7 @@
 #include <QWheelEvent>
 #include <vector>
 
-ListBox::ListBox(QWidget* parent, bool sortiert)
-    : QListWidget(parent), m_sortiert(sortiert), m_sortierung(sortierung::listen()) {
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -25,31 +22,6 @@ ListBox::ListBox(QWidget* parent, bool sortiert)
 QString ListBox::zeile(int index) const {
     const QListWidgetItem* eintrag = item(index);
     return eintrag ? eintrag->text() : QString();
-}
-
-int ListBox::grenze(const QString& text, bool bisDahinter) const {
-    int unten = 0;
-    int oben = count();
-    while (unten < oben) {
-        const int mitte = (unten + oben) / 2;
-        const int c = m_sortierung.compare(item(mitte)->text(), text);
-        if (c < 0 || (bisDahinter && c == 0))
-            unten = mitte + 1;
-        else
-            oben = mitte;
-    }
-    return unten;
-}
-
-std::pair<int, int> ListBox::gleicheZeilen(const QString& text) const {
-    return {grenze(text, false), grenze(text, true)};
-}
-
-int ListBox::hinzufuegen(const QString& text) {
-    // After equal lines, so that equal texts keep the order in which they came.
-    const int index = m_sortiert ? grenze(text, true) : count();
-    einfuegen(index, text);
-    return index;
 }
 
 void ListBox::einfuegen(int index, const QString& text) {

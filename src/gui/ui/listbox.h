@@ -1,30 +1,20 @@
 #pragma once
 
-#include <QCollator>
 #include <QListWidget>
 #include <vector>
 
-// A list box of text lines. A sorted one inserts each line at its place in the user's
-// (German, case-insensitive) order and reports the index. `klick` is raised whenever the
+// A list box of text lines, put in where the session's records say. `klick` is raised whenever the
 // user changes the selection (mouse press, drag, release, keys, wheel) or clicks the selected
 // line, never by the program's own changes. The user cannot empty the selection: a click on
 // the empty area below the last line changes nothing.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
-    explicit ListBox(QWidget* parent = nullptr, bool sortiert = false);
+    explicit ListBox(QWidget* parent = nullptr);
 
-    bool sortiert() const { return m_sortiert; }
     int anzahl() const { return count(); }
     QString zeile(int index) const;
 
-    // The lines [von, bis) that sort equal to text, in a sorted list box (binary search).
-    std::pair<int, int> gleicheZeilen(const QString& text) const;
-    // Compares two lines in the order this list box sorts by.
-    int vergleiche(const QString& a, const QString& b) const { return m_sortierung.compare(a, b); }
-
-    // Adds a line at its sorted place (or at the end when unsorted); returns its index.
-    int hinzufuegen(const QString& text);
     void einfuegen(int index, const QString& text);
     void entferne(int index);
     void leeren();
@@ -52,11 +42,6 @@ private:
     // Runs the user's input and reports the selection it leaves.
     template <typename Eingabe> void nachEingabe(Eingabe eingabe);
 
-    // The first line that sorts after text (bisDahinter) or not before it.
-    int grenze(const QString& text, bool bisDahinter) const;
-
-    bool m_sortiert;
-    QCollator m_sortierung;
     // The mouse went down on the empty area: the press and what follows it are ignored.
     bool m_leererDruck = false;
     // This press has reported its selection already.

@@ -52,6 +52,21 @@ TEST_F(PdfAblage, ueberschreibtKeineVorhandeneDatei) {
 #endif
 }
 
+// A table's file takes the same rule with its own ending; only names of that ending count.
+TEST_F(PdfAblage, eineAndereEndungFolgtDerselbenRegel) {
+    const std::string titel = "Kelvin - Celsius";
+    std::ofstream(m_ordner / "Kelvin - Celsius.pdf").put('x');
+    EXPECT_EQ(pdfablage::freieDatei(m_ordner, titel, "csv"), m_ordner / "Kelvin - Celsius.csv");
+    std::ofstream(m_ordner / "Kelvin - Celsius.csv").put('x');
+#ifndef _WIN32
+    std::filesystem::create_symlink(m_ordner / "nirgends", m_ordner / "Kelvin - Celsius (2).csv");
+#else
+    std::ofstream(m_ordner / "Kelvin - Celsius (2).csv").put('x');
+#endif
+    EXPECT_EQ(pdfablage::freieDatei(m_ordner, titel, "csv"), m_ordner / "Kelvin - Celsius (3).csv");
+    EXPECT_EQ(pdfablage::freieDatei(m_ordner, titel, "xlsx"), m_ordner / "Kelvin - Celsius.xlsx");
+}
+
 struct NamensFall {
     const char* fall;
     std::string titel;

@@ -161,9 +161,7 @@ TEST(Normliste, basisUndKurs) {
     EXPECT_EQ(zeile(normsatz(1, false, 1.95583L).wert1, 2), "             0,51");
 }
 
-TEST(Titel, normlisteUndEinheit) {
-    EXPECT_EQ(normlistenTitel("€UR"), "€UR-&Normliste erstellen");
-    EXPECT_EQ(normlistenTitel("ΩΩΩΩΩΩΩΩΩΩΩ"), "ΩΩΩΩΩΩΩΩΩΩΩ-&Normliste erstelle");
+TEST(Titel, einheit) {
     EXPECT_EQ(einheitText("Geschwindigkeit in ", "Kilometer pro Stunde"),
               "Geschwindigkeit in Kilometer pro Stunde");
     EXPECT_EQ(text::zeichenAnzahl(einheitText(std::string(40, 'a'), std::string(20, 'b'))), 50u);

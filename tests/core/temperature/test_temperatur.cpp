@@ -312,53 +312,38 @@ TEST(Einfuegen, breiteZaehltZeichenNichtBytes) {
     EXPECT_TRUE(temperatur::pruefeSatz({273.15L, 0.0L, 32.0L}, satz).zuBreit);
 }
 
-TEST(Texte, grundtextUndNormlistentitel) {
+TEST(Texte, grundtext) {
     EXPECT_EQ(temperatur::grundtext(true),
               "\n\rDie Fahrenheit-Angabe ist auf 2 Nachkommastellen gerundet.");
     EXPECT_EQ(temperatur::grundtext(false), "");
-    const char* erwartet[] = {"Kelvin-&Normliste erstellen", "Celsius-&Normliste erstellen",
-                              "Fahrenheit-&Normliste erstellen"};
-    for (std::int32_t f = 1; f <= 6; ++f)
-        EXPECT_EQ(temperatur::normlistenTitel(f), erwartet[(f - 1) % 3]) << "Fokus5 " << f;
 }
 
-struct LayoutFall {
+struct VariantenFall {
     const char* name;
     std::uint8_t typ;
     std::array<bool, 3> sichtbar;
-    std::array<int, 3> feldOben; // of the visible scales
-    std::array<int, 3> spalte;
     bool fahrenheitAn;
     std::int32_t fokus5;
 };
 
-class Layouttabelle : public ::testing::TestWithParam<LayoutFall> {};
+class Variantentabelle : public ::testing::TestWithParam<VariantenFall> {};
 
-TEST_P(Layouttabelle, zeilenSpaltenUndFokus) {
-    const LayoutFall& fall = GetParam();
-    const temperatur::Blattlayout l = temperatur::layoutFuer(fall.typ);
-    for (std::size_t i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(l.skalen[i].sichtbar, fall.sichtbar[i]);
-        if (fall.sichtbar[i]) {
-            EXPECT_EQ(l.skalen[i].feldOben, fall.feldOben[i]);
-            EXPECT_EQ(l.skalen[i].spalteLinks, fall.spalte[i]);
-        }
-    }
-    EXPECT_EQ(l.fahrenheitAn, fall.fahrenheitAn);
-    EXPECT_EQ(l.fokus5, fall.fokus5);
-    EXPECT_TRUE(l.skalen[static_cast<std::size_t>(temperatur::fokus::skala(l.fokus5))].sichtbar);
+TEST_P(Variantentabelle, skalenUndFokus) {
+    const VariantenFall& fall = GetParam();
+    const temperatur::Variante v = temperatur::varianteFuer(fall.typ);
+    EXPECT_EQ(v.sichtbar, fall.sichtbar);
+    EXPECT_EQ(v.fahrenheitAn, fall.fahrenheitAn);
+    EXPECT_EQ(v.fokus5, fall.fokus5);
+    EXPECT_TRUE(v.zeigt(temperatur::fokus::skala(v.fokus5)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Typen, Layouttabelle,
-    ::testing::Values(
-        LayoutFall{"alleDrei", 41, {true, true, true}, {16, 40, 64}, {8, 112, 216}, true, 2},
-        LayoutFall{"kelvinCelsius", 42, {true, true, false}, {16, 40, 0}, {60, 164, 0}, false, 2},
-        LayoutFall{"kelvinFahrenheit", 43, {true, false, true}, {16, 0, 40}, {60, 0, 164}, true, 1},
-        LayoutFall{
-            "celsiusFahrenheit", 44, {false, true, true}, {0, 16, 40}, {0, 60, 164}, true, 2},
-        LayoutFall{"unbekannterCode", 0, {true, true, true}, {16, 40, 64}, {8, 112, 216}, true, 2}),
+    Typen, Variantentabelle,
+    ::testing::Values(VariantenFall{"alleDrei", 41, {true, true, true}, true, 2},
+                      VariantenFall{"kelvinCelsius", 42, {true, true, false}, false, 2},
+                      VariantenFall{"kelvinFahrenheit", 43, {true, false, true}, true, 1},
+                      VariantenFall{"celsiusFahrenheit", 44, {false, true, true}, true, 2},
+                      VariantenFall{"unbekannterCode", 0, {true, true, true}, true, 2}),
     [](const auto& info) { return info.param.name; });
 
 struct NormFall {

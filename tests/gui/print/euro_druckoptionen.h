@@ -19,7 +19,7 @@ protected:
         sitzung.Typ = 11;
         sitzung.Datenblatt = druckbeispiel::euroBlatt();
         sitzung.Nachkomma = 2;
-        sitzung.Fokus2 = fokus2::Edit1;
+        sitzung.Fokus2 = fokus2::FeldEinheit1;
         fuelle(m_saetze);
         form4 = std::make_unique<TForm4>(sitzung);
     }

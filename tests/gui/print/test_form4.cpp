@@ -4,10 +4,10 @@
 #include "core/print/druckaufnahme.h"
 #include "core/sitzung/sitzung.h"
 #include "euro_druckoptionen.h"
+#include "gui/dialog/meldung.h"
 #include "gui/print/form4.h"
 #include "gui/ui/farben.h"
 #include "gui/ui/listbox.h"
-#include "gui/dialog/meldung.h"
 #include "gui/ui/radio.h"
 #include "gui/ui/updown.h"
 #include "support/druckbeispiel.h"
@@ -117,7 +117,7 @@ struct FokusFall {
 class Sortierung : public Druckoptionen, public ::testing::WithParamInterface<FokusFall> {};
 
 TEST_P(Sortierung, folgtDemFokusDesBlatts) {
-    sitzung.Fokus2 = fokus2::Edit2;
+    sitzung.Fokus2 = fokus2::FeldEinheit2;
     oeffne();
     rg2()->setzeIndex(GetParam().vorher);
     form4->close();
@@ -266,7 +266,7 @@ TEST_F(Druckoptionen, aktuelleListeDrucktUndSchliesst) {
 
 TEST_F(Druckoptionen, nachEinheit2DrucktDieZweiteListeLinks) {
     fuelle(12);
-    sitzung.Fokus2 = fokus2::ListBox2;
+    sitzung.Fokus2 = fokus2::ListeEinheit2;
     oeffne();
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     QTest::mouseClick(knopf("Button1"), Qt::LeftButton);

@@ -318,6 +318,20 @@ TEST_F(Blatt, normlisteAufEinheit2NachEintrittInsFeld) {
     EXPECT_EQ(zeilen(2), sortiert2);
 }
 
+// A list as input: the norm list is built on its unit, whose radio button shows it then.
+TEST_F(Blatt, normlisteNachKlickInDieListeStehtAufIhrerEinheit) {
+    oeffne(11);
+    rechne(1, "2");
+    klickeZeile(2, 0);
+    ASSERT_EQ(s.Fokus2, 4);
+    knopf("Button4")->click();
+    fenstertest::verarbeite();
+    ASSERT_EQ(liste(2)->anzahl(), 500);
+    EXPECT_EQ(liste(2)->zeile(0), zeile("1,00"));
+    EXPECT_TRUE(w<QRadioButton>("RadioButton2")->isChecked());
+    EXPECT_FALSE(w<QRadioButton>("RadioButton1")->isChecked());
+}
+
 TEST_F(Blatt, normlisteMitZuLangenWertenLaesstSieAus) {
     kursEingabe({"Tonne", "t", "Gramm", "g", "0,0000001", "7"});
     oeffne(13);

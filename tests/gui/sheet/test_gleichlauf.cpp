@@ -37,7 +37,7 @@ TEST_P(Gleichlauf, beideListenFelderUndLoeschenFolgenDerAuswahl) {
     EXPECT_EQ(edit(1)->text(), vorher1.value(f.erwartet));
     EXPECT_EQ(edit(2)->text(), vorher2.value(f.erwartet));
     // The current input and the norm-list caption as after a click on that list.
-    EXPECT_EQ(s.Fokus2, f.liste == 1 ? fokus2::ListBox1 : fokus2::ListBox2);
+    EXPECT_EQ(s.Fokus2, f.liste == 1 ? fokus2::ListeEinheit1 : fokus2::ListeEinheit2);
     EXPECT_EQ(knopf("Button4")->text(),
               f.liste == 1 ? "€UR-&Normliste erstellen" : "DM-&Normliste erstellen");
     fenstertest::lasseLos(liste(f.liste), f.geste);
@@ -83,7 +83,7 @@ TEST_F(Blatt, klickUnterDieLetzteZeileAendertNichts) {
         EXPECT_EQ(liste(2)->auswahl(), 1) << "list " << i;
         EXPECT_EQ(edit(1)->text(), z1[1]);
         EXPECT_EQ(edit(2)->text(), z2[1]);
-        EXPECT_EQ(s.Fokus2, fokus2::ListBox1);
+        EXPECT_EQ(s.Fokus2, fokus2::ListeEinheit1);
         EXPECT_EQ(knopf("Button4")->text(), "€UR-&Normliste erstellen");
         EXPECT_EQ(zeilen(1), z1);
     }

@@ -1,6 +1,8 @@
 #include "core/temperature/temperatur.h"
 #include "form5test.h"
 
+#include <map>
+
 namespace {
 
 const char* const Arbeitscontrols[] = {"Button1",  "Button2", "Button3", "Button4",  "Button5",
@@ -345,6 +347,31 @@ INSTANTIATE_TEST_SUITE_P(
                                "Edit3",
                                3}),
     [](const auto& info) { return info.param.name; });
+
+// While the list fills, the gauge repaints once per percent, and nothing else of the lists.
+TEST_F(Listen, normlisteZeichnetNurDieProzentanzeige) {
+    oeffne(41);
+    struct Zaehler : QObject {
+        std::map<QObject*, int> bilder;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                ++bilder[o];
+            return false;
+        }
+    } zaehler;
+    QWidget* prozent = kind<QWidget>("Prozent1");
+    prozent->installEventFilter(&zaehler);
+    for (int i = 1; i <= 3; ++i)
+        liste(i)->viewport()->installEventFilter(&zaehler);
+    knopf("Button5")->click(); // runs to its end without the event loop
+    // The Celsius list: its first picture at 0 %, then one for each percent up to 100.
+    EXPECT_EQ(zaehler.bilder[prozent], 101);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(zaehler.bilder[liste(i)->viewport()], 0) << i;
+    fenstertest::verarbeite();
+    EXPECT_FALSE(prozent->isVisible());
+    EXPECT_EQ(zeilen(2).size(), 161);
+}
 
 TEST_F(Listen, normlisteUeberDieTastaturBleibtBeiDerSkalaDesFeldes) {
     oeffne(43); // input in the Kelvin field, the Celsius scale hidden

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+// The captions of the two-unit sheet, beside those of every sheet (gui/frame/rahmen_texte.h).
+namespace form2_texte {
+
+inline constexpr std::string_view KursAendern = "&Kurs ändern";
+inline constexpr std::string_view KursAendernHinweis = "Ändert den Umrechenkurs";
+
+} // namespace form2_texte
