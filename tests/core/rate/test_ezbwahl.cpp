@@ -5,6 +5,7 @@
 #include "core/rate/ezbnamen.h"
 #include "core/rate/ezbstand.h"
 #include "core/rate/ezbwahl.h"
+#include "core/sheet/umrechenmodell.h"
 #include "ezbbeispiel.h"
 #include "support/tempordner.h"
 
@@ -187,6 +188,32 @@ TEST(EzbAblage, einOrdnerDerKeinerSeinKannIstEinFehlerMitGrundUndOrt) {
         << e.meldung;
     EXPECT_NE(e.meldung.find("\rOrdner: "), std::string::npos);
     EXPECT_EQ(lies(t.pfad() / "wandlex"), "eine Datei");
+}
+
+} // namespace
+
+namespace {
+
+TEST(EzbHerkunft, reistMitDemKursDesBlattsUndEndetMitDemNaechstenOeffnen) {
+    Sitzung s;
+    s.Typ = 12;
+    Umrechenmodell modell(s);
+    ASSERT_NE(modell.oeffne(), nullptr);
+    EXPECT_EQ(modell.typ(), 12);
+    TEntwurf e = modell.entwurf();
+    EXPECT_EQ(e.Herkunft, "");
+    e.Kurs = 1.798299007L;
+    e.Herkunft = "EZB-Referenzkurs vom 18.12.2026";
+    e.HerkunftKurs = e.Kurs;
+    modell.uebernimmEntwurf(e);
+    EXPECT_EQ(modell.datenblatt().KursStand, "EZB-Referenzkurs vom 18.12.2026");
+    EXPECT_EQ(modell.beschriftung().kursStand, "EZB-Referenzkurs vom 18.12.2026");
+    // The next showing of the rate dialog starts from it, with the rate it belongs to.
+    const TEntwurf wieder = modell.entwurf();
+    EXPECT_EQ(wieder.Herkunft, "EZB-Referenzkurs vom 18.12.2026");
+    EXPECT_EQ(wieder.HerkunftKurs, 1.798299007L);
+    modell.oeffne();
+    EXPECT_EQ(modell.beschriftung().kursStand, "");
 }
 
 } // namespace
