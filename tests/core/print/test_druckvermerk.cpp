@@ -2,6 +2,7 @@
 #include "core/print/druckaufnahme.h"
 #include "core/print/druckjob.h"
 #include "core/print/temperaturdruck.h"
+#include "core/print/windchilldruck.h"
 #include "seitenbefehle.h"
 #include "support/druckbeispiel.h"
 
@@ -65,6 +66,26 @@ TEST(Druckvermerk, auchDieTemperaturseitenTragenDenDrucktag) {
     ASSERT_GE(drucker.seiten(), 2);
     EXPECT_EQ(texteMit(drucker.befehle(), gedrucktAm()).size(),
               static_cast<std::size_t>(drucker.seiten()));
+}
+
+TEST(Druckvermerk, auchDieWindchillseitenTragenDenDrucktag) {
+    for (const bool raster : {false, true}) {
+        Windchillquelle q;
+        q.raster = raster;
+        if (!raster)
+            for (int i = 0; i < windchill::TabellenSaetze; ++i) {
+                const windchill::Wert w = windchill::tabellensatz(i);
+                q.saetze.push_back(windchill::satzAus(w.temperatur, w.wind, w.gefuehlt));
+            }
+        Druckaufnahme drucker;
+        Drucklayout layout;
+        windchilldruck::messeSeite(drucker, Ausrichtung::Hochformat, 3, layout);
+        drucklayout::seitenInfoFuerNormliste(layout, windchilldruck::saetze(q));
+        ASSERT_TRUE(windchilldruck::DruckeWindchill(drucker, layout, q)) << raster;
+        EXPECT_EQ(texteMit(drucker.befehle(), gedrucktAm()).size(),
+                  static_cast<std::size_t>(drucker.seiten()))
+            << raster;
+    }
 }
 
 } // namespace
