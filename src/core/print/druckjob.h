@@ -39,6 +39,8 @@ struct Drucktabelle {
     std::string Kurszeile;           // the second header line
     std::vector<std::string> koepfe; // one heading per column of a group
     std::string Dokumenttitel;
+    std::string Druckdatum; // "Gedruckt am …", on every page
+    std::string Herkunft;   // the origin of the rate, where it has one
     // The texts of record i (from 1), one per column.
     std::function<std::vector<std::string>(std::int32_t)> satz;
 };

@@ -2,6 +2,7 @@
 
 #include "core/common/text.h"
 #include "core/print/druck_texte.h"
+#include "core/print/druckvermerk.h"
 #include "core/windchill/windchill_texte.h"
 
 #include <algorithm>
@@ -100,6 +101,7 @@ bool druckeRaster(Druckflaeche& drucker, Drucklayout& layout,
         return false;
     druckjob::Seitenkopf(drucker, layout, untertitel(t::Rasterart),
                          text::kappen(t::Rasterzeile, Zeilengrenze));
+    druckvermerk::zeichne(drucker, layout, druckvermerk::druckdatum(datum::heute()), {});
     const std::string name = drucker.schriftname();
     const int groesse = drucker.schriftgroesse();
     const Raster r = messeRaster(drucker, layout);
@@ -147,6 +149,7 @@ Drucktabelle tabelle(const Windchillquelle& quelle) {
     tab.koepfe = {std::string(t::KopfTemperatur), std::string(t::KopfWind),
                   std::string(t::KopfGefuehlt)};
     tab.Dokumenttitel = titel(t::Druckart);
+    tab.Druckdatum = druckvermerk::druckdatum(datum::heute());
     tab.satz = [&quelle](std::int32_t i) {
         const auto index = static_cast<std::size_t>(i - 1);
         if (i < 1 || index >= quelle.saetze.size())

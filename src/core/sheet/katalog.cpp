@@ -55,6 +55,7 @@ const Zeile* lade(Sitzung& s) {
     s.Datenblatt.Kurz1 = z->kurz1;
     s.Datenblatt.Name2 = z->name2;
     s.Datenblatt.Kurz2 = z->kurz2;
+    s.Datenblatt.KursStand.clear();
     s.Nachkomma = z->nachkomma;
     if (z->dialog == KursDialog::Keiner)
         s.Fokus2 = z->fokus2;

@@ -17,8 +17,8 @@ void Umrechenmodell::kursErhalten(const katalog::Zeile& zeile) {
 
 TEntwurf Umrechenmodell::entwurf() const {
     const TDatenblatt& blatt = m_sitzung.Datenblatt;
-    return TEntwurf{blatt.Kurs,  m_sitzung.Nachkomma, blatt.Name1,
-                    blatt.Kurz1, blatt.Name2,         blatt.Kurz2};
+    return TEntwurf{blatt.Kurs,  m_sitzung.Nachkomma, blatt.Name1,     blatt.Kurz1,
+                    blatt.Name2, blatt.Kurz2,         blatt.KursStand, blatt.Kurs};
 }
 
 bool Umrechenmodell::nurKurs() const {
@@ -34,6 +34,7 @@ void Umrechenmodell::uebernimmEntwurf(const TEntwurf& e) {
     blatt.Kurz1 = e.Kurz1.str();
     blatt.Name2 = e.Name2.str();
     blatt.Kurz2 = e.Kurz2.str();
+    blatt.KursStand = e.Herkunft;
 }
 
 bool Umrechenmodell::mitMassstab() const {
@@ -73,7 +74,8 @@ Umrechenmodell::Beschriftung Umrechenmodell::beschriftung() const {
             umrechnung::einheitText(blatt.Art, blatt.Name2.str()),
             blatt.Art,
             blatt.Kurz1.str(),
-            blatt.Kurz2.str()};
+            blatt.Kurz2.str(),
+            blatt.KursStand};
 }
 
 tabellentext::Tabelle Umrechenmodell::tabelle() const {

@@ -15,6 +15,8 @@ struct TDatenblatt {
     Kurztext<10> Kurz1;
     Kurztext<20> Name2;
     Kurztext<10> Kurz2;
+    // The origin of a rate taken from the bank's file; empty for a rate typed by hand.
+    std::string KursStand{};
 };
 
 // The scale of the scale calculation: 1 : Zahl, or Zahl : 1 for an enlargement, from a

@@ -5,6 +5,7 @@
 #include "core/common/zusatz.h"
 #include "gui/access/zugang.h"
 #include "gui/dialog/hilfe.h"
+#include "gui/rate/ezbkurse_texte.h"
 #include "gui/rate/form3_namen.h"
 #include "gui/rate/form3_texte.h"
 #include "gui/ui/bau.h"
@@ -64,9 +65,11 @@ TForm3::TForm3(QWidget* parent) : Formular(parent) {
                            q(t::AbbrechenHinweis), QStyle::SP_DialogCancelButton);
     setzeStandardKnopf(m_bitBtn1);
     setzeAbbruchKnopf(m_bitBtn2);
+    m_kursLaden = bau::knopf(this, "KursLaden", {144, 312, 105, 25}, q(ezbkurse_texte::KursLaden),
+                             q(ezbkurse_texte::KursLadenHinweis));
 
-    QWidget* reihenfolge[] = {m_edit[2], m_edit[3], m_edit[4], m_edit[5],
-                              m_edit[0], m_edit[1], m_bitBtn1, m_bitBtn2};
+    QWidget* reihenfolge[] = {m_edit[2], m_edit[3], m_edit[4],   m_edit[5], m_edit[0],
+                              m_edit[1], m_bitBtn1, m_kursLaden, m_bitBtn2};
     for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
         QWidget::setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 
@@ -75,6 +78,7 @@ TForm3::TForm3(QWidget* parent) : Formular(parent) {
                 [this, e](QWidget* naechster) { ExitEdit(e, naechster); });
     connect(m_bitBtn1, &QAbstractButton::clicked, this, [this] { BtnClick(m_bitBtn1); });
     connect(m_bitBtn2, &QAbstractButton::clicked, this, [this] { BtnClick(m_bitBtn2); });
+    connect(m_kursLaden, &QAbstractButton::clicked, this, [this] { KursLadenClick(); });
     form3_namen::richteEin(this);
     hilfe::fuerFenster(this, QStringLiteral("kursanpassung"));
 }
@@ -99,6 +103,7 @@ void TForm3::Init_Form3() {
     ZeigeEntwurf();
     zeigeInfo();
     m_groupBox3->setVisible(!Uebernahme);
+    m_kursLaden->setVisible(ezbwahl::bietetKurse(Typ));
     (Uebernahme ? m_edit[0] : m_edit[2])->setFocus(Qt::TabFocusReason);
     m_richtetEin = false;
 }

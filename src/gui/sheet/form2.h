@@ -47,6 +47,7 @@ private:
     TMassstabDialog* m_massstabDialog = nullptr;
 
     QLabel* m_label[8];
+    QLabel* m_kursStand;
     Eingabe* m_edit1;
     Eingabe* m_edit2;
     ListBox* m_listBox1 = nullptr;

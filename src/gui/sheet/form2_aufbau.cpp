@@ -45,6 +45,9 @@ TForm2::TForm2(Sitzung& sitzung, QWidget* parent) : Blattrahmen(parent), m_model
 void TForm2::baueFenster() {
     m_label[0] = bau::label(this, "Label1", {8, 8, 0, 0});
     m_label[1] = bau::label(this, "Label2", {8, 24, 0, 0});
+    // Under the two rate lines: where a rate taken from the bank's file came from.
+    m_kursStand = bau::label(this, "KursStand", {8, 40, 265, 13});
+    m_kursStand->hide();
     m_edit1 = bau::control<Eingabe>(this, "Edit1", {8, 56, 129, 22});
     m_label[2] = bau::label(this, "Label3", {144, 56, 249, 25});
     m_edit2 = bau::control<Eingabe>(this, "Edit2", {8, 80, 129, 22});

@@ -51,6 +51,7 @@ bool TForm2::AendKursClick() {
     const bool gemerkt = m_form3->Uebernahme;
     m_form3->Entwurf = m_modell.entwurf();
     m_form3->Uebernahme = m_modell.nurKurs();
+    m_form3->Typ = m_modell.typ();
     m_form3->zeigeModal();
     const bool uebernommen = m_form3->Uebernahme;
     m_form3->Uebernahme = gemerkt;

@@ -83,10 +83,10 @@ TEST(Windchillraster, druecktDieTabelleAufEinerSeiteMitDenGefahrenstufen) {
             erwartet.push_back(
                 std::to_string(windchill::ganzeGrad(windchill::tabellensatz(z * 16 + s).gefuehlt)));
     }
-    // The header's five texts come first, the legend's five last.
-    ASSERT_EQ(unterDemKopf.size(), 5 + erwartet.size() + 5);
+    // The header's five texts and the print day come first, the legend's five last.
+    ASSERT_EQ(unterDemKopf.size(), 6 + erwartet.size() + 5);
     for (std::size_t i = 0; i < erwartet.size(); ++i)
-        EXPECT_EQ(unterDemKopf[5 + i].text, erwartet[i]) << i;
+        EXPECT_EQ(unterDemKopf[6 + i].text, erwartet[i]) << i;
 
     // Published cells, each on the shade of its band and painting its background alike.
     const std::map<std::string, int> stichproben = {
@@ -98,7 +98,7 @@ TEST(Windchillraster, druecktDieTabelleAufEinerSeiteMitDenGefahrenstufen) {
                                                            {4 * 16 + 7, "-27"}};
     for (const auto& [index, text] : orte) {
         const int zeile = index / 16;
-        const Zellbild& z = unterDemKopf[5 + 17 + static_cast<std::size_t>(zeile) * 17 + 1 +
+        const Zellbild& z = unterDemKopf[6 + 17 + static_cast<std::size_t>(zeile) * 17 + 1 +
                                          static_cast<std::size_t>(index % 16)];
         EXPECT_EQ(z.text, text) << index;
         EXPECT_EQ(z.grau, stichproben.at(text)) << text;
@@ -106,7 +106,7 @@ TEST(Windchillraster, druecktDieTabelleAufEinerSeiteMitDenGefahrenstufen) {
     }
     // Every cell of a band lies on its grey, every other cell on white.
     for (int i = 0; i < 192; ++i) {
-        const Zellbild& z = unterDemKopf[5 + 17 + static_cast<std::size_t>(i / 16) * 17 + 1 +
+        const Zellbild& z = unterDemKopf[6 + 17 + static_cast<std::size_t>(i / 16) * 17 + 1 +
                                          static_cast<std::size_t>(i % 16)];
         const int grad = std::stoi(z.text);
         EXPECT_EQ(z.grau, windchill::grauton(windchill::gefahr(grad))) << i;
