@@ -63,6 +63,7 @@ TForm3::TForm3(QWidget* parent) : Formular(parent) {
                            QStyle::SP_DialogApplyButton);
     m_bitBtn2 = bau::knopf(this, "BitBtn2", {272, 312, 105, 25}, q(t::Abbrechen),
                            q(t::AbbrechenHinweis), QStyle::SP_DialogCancelButton);
+    setzeStandardKnopf(m_bitBtn1);
     setzeAbbruchKnopf(m_bitBtn2);
     m_kursLaden = bau::knopf(this, "KursLaden", {144, 312, 105, 25}, q(ezbkurse_texte::KursLaden),
                              q(ezbkurse_texte::KursLadenHinweis));
@@ -85,6 +86,7 @@ TForm3::TForm3(QWidget* parent) : Formular(parent) {
 void TForm3::ZeigeEntwurf() {
     m_label1->setText(q("1 " + Entwurf.Name1.str() + " ="));
     m_label2->setText(q(Entwurf.Name2.str()));
+    form3_namen::nenneKurs(this, Entwurf.Name1.str(), Entwurf.Name2.str());
     m_edit[0]->zeigeText(q(entwurf::kursText(Entwurf.Kurs)));
     m_edit[1]->zeigeText(q(zahlformat::ganz(Entwurf.Nachkomma)));
     m_edit[2]->zeigeText(q(Entwurf.Name1.str()));
@@ -153,6 +155,10 @@ void TForm3::ExitEdit(Eingabe* sender, QWidget* naechster) {
 }
 
 void TForm3::BtnClick(QObject* sender) {
+    // Enter presses "Fertig" with the focus still in a field, which then was never left:
+    // it is checked first.
+    if (auto* feld = qobject_cast<Eingabe*>(focusWidget()); sender == m_bitBtn1 && feld)
+        ExitEdit(feld, m_bitBtn1);
     // A click on "Fertig" that left a refused field behind does not close.
     if (sender == m_bitBtn1 && m_fehlerGezeigt)
         return;

@@ -13,6 +13,7 @@
 #include "gui/ui/listbox.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
+#include "gui/ui/symbole.h"
 #include "gui/ui/tastenkuerzel.h"
 
 #include <QLabel>
@@ -76,11 +77,11 @@ void TForm2::baueFenster() {
         setzeSchrift(l, "Terminal", 8);
 
     m_button2 = bau::knopf(this, "Button2", {288, 112, 100, 25}, q(b::Berechnen),
-                           q(b::BerechnenHinweis), QStyle::SP_BrowserReload);
+                           q(b::BerechnenHinweis), symbole::Berechnen);
     m_button6 = bau::knopf(this, "Button6", {288, 184, 100, 25}, q(t::KursAendern),
                            q(t::KursAendernHinweis));
     m_button3 = bau::knopf(this, "Button3", {288, 264, 100, 25}, q(b::Drucken),
-                           q(b::DruckenHinweis), QStyle::SP_DialogSaveButton);
+                           q(b::DruckenHinweis), symbole::Drucken);
     m_button5 = bau::knopf(this, "Button5", {288, 368, 100, 25}, q(b::Loeschen),
                            q(b::LoeschenHinweis), QStyle::SP_TrashIcon);
     m_radioButton1 = bau::control<RadioKnopf>(this, "RadioButton1", {16, 424, 113, 25});

@@ -252,7 +252,13 @@ TEST_F(Hauptfenster, infoUndHinweisZeigenIhreBoxen) {
     EXPECT_TRUE(antworten.aufrufe()[0].text.startsWith(
         "Das Programm dient zum einfachen Umrechnen von Werten.\rEs können Geldbeträge, Längen, "
         "Geschwindigkeiten usw. umgewandelt und ausgedruckt werden.\r\r"));
+    EXPECT_TRUE(
+        antworten.aufrufe()[0].text.endsWith(QStringLiteral("\r\rVersion " WANDLEX_VERSION)))
+        << antworten.aufrufe()[0].text.toStdString();
     EXPECT_EQ(antworten.aufrufe()[1].art, meldung::Art::Hinweis);
+    // The notice grants what the licence grants: passing the program on changed, too.
+    EXPECT_TRUE(antworten.aufrufe()[1].text.contains(QStringLiteral("MIT-Lizenz")));
+    EXPECT_FALSE(antworten.aufrufe()[1].text.contains(QStringLiteral("unverändert")));
     EXPECT_EQ(toene.arten(), (std::vector<std::uint32_t>{2, 2}));
     EXPECT_EQ(knopf("Info1")->toolTip(), "Infos zum Programm");
 }

@@ -193,6 +193,85 @@ INSTANTIATE_TEST_SUITE_P(
                       MenueFall{"temperaturShiftF10", 41, "Edit1", "ListBox1", true}),
     [](const auto& info) { return info.param.name; });
 
+// The start builds the main window only; "Umrechnen" builds the sheets and shows one.
+TEST(Programmstart, bautDieBlaetterErstBeimErstenUmrechnen) {
+    const auto da = [](const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name))
+                return true;
+        return false;
+    };
+    Programm programm;
+    TForm1& form1 = programm.form1();
+    form1.show();
+    fenstertest::verarbeite();
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6"})
+        EXPECT_FALSE(da(name)) << name;
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    fenstertest::wennModal("Form2", [](QWidget* blatt) { blatt->close(); });
+    QTest::mouseClick(kind<QAbstractButton>(&form1, "Button1"), Qt::LeftButton);
+    fenstertest::verarbeite();
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6"})
+        EXPECT_TRUE(da(name)) << name;
+    form1.hide();
+}
+
+// Esc in the deletion panel deletes nothing and closes it, as "Abbrechen" with OK does.
+struct LoeschFall {
+    const char* name;
+    std::uint8_t typ;
+    const char* loeschen; // the button that opens the panel
+    const char* feld;     // the panel
+    const char* liste;
+};
+
+class EscImLoeschfeld : public ::testing::TestWithParam<LoeschFall> {
+protected:
+    void TearDown() override {
+        zugangstest::schliesseBlaetter(programm);
+        fenstertest::verarbeite();
+    }
+    Programm programm;
+};
+
+TEST_P(EscImLoeschfeld, schliesstOhneZuLoeschen) {
+    const LoeschFall& f = GetParam();
+    programm.sitzung.Typ = f.typ;
+    Formular* w = f.typ / 10 == 4 ? static_cast<Formular*>(&programm.form5())
+                                  : static_cast<Formular*>(&programm.form2());
+    w->oeffneModal();
+    fenstertest::verarbeite();
+    w->activateWindow();
+    fenstertest::verarbeite();
+    ASSERT_TRUE(tabBis(w, "Edit1"));
+    QWidget* feld = w->focusWidget();
+    tippe(feld, QStringLiteral("250"));
+    QTest::keyClick(feld, Qt::Key_Return);
+    fenstertest::verarbeite();
+    auto* liste = kind<ListBox>(w, f.liste);
+    const int vorher = liste->anzahl();
+    ASSERT_GE(vorher, 1);
+    ASSERT_TRUE(tabBis(w, f.loeschen));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+    fenstertest::verarbeite();
+    auto* panel = kind<QWidget>(w, f.feld);
+    ASSERT_TRUE(panel->isVisible());
+    QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+    fenstertest::verarbeite();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(liste->anzahl(), vorher);
+    EXPECT_TRUE(kind<QWidget>(w, f.loeschen)->isEnabled());
+    ASSERT_NE(w->focusWidget(), nullptr);
+    EXPECT_FALSE(panel->isAncestorOf(w->focusWidget()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tastatur, EscImLoeschfeld,
+    ::testing::Values(LoeschFall{"umrechenblatt", 21, "Button5", "GroupBox1", "ListBox1"},
+                      LoeschFall{"temperatur", 41, "Button4", "GroupBox1", "ListBox1"}),
+    [](const auto& info) { return info.param.name; });
+
 // F1 opens the help page of the window it is pressed in; Esc closes it again.
 struct HilfeFall {
     const char* name;

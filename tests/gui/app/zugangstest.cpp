@@ -41,15 +41,8 @@ QAccessible::Role rolleFuer(const QObject* o) {
     return QAccessible::NoRole;
 }
 
-// What a screen reader reads as the control's name. A combo box on Linux gives its current
-// item as its name, by Qt's design; the reader names it by its label instead.
+// What a screen reader reads as the control's name.
 QString leseName(QAccessibleInterface* iface) {
-#ifdef Q_OS_UNIX
-    if (iface->role() == QAccessible::ComboBox) {
-        const auto labels = iface->relations(QAccessible::Label);
-        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
-    }
-#endif
     return iface->text(QAccessible::Name);
 }
 
