@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages that a job needs: sh scripts/pakete.sh GROUP...
 #   start    building and running the program
-#   test     the tests (besides start): GoogleTest, GoogleMock, the PDF tools, CUPS with its
-#            PDF printer for a real print queue, two spreadsheet readers no one here wrote
-#            (openpyxl, Gnumeric's ssconvert), and an X server, D-Bus and AT-SPI for the
-#            screen reader test
+#   test     the tests (besides start): GoogleTest, GoogleMock, the PDF tools, the German
+#            locale's sources (localedef), CUPS with its PDF printer for a real print queue,
+#            two spreadsheet readers no one here wrote (openpyxl, Gnumeric's ssconvert), and
+#            an X server, D-Bus and AT-SPI for the screen reader test; openssl makes the
+#            certificate authorities of the local HTTPS server that the download of the bank's
+#            rates is tested against
 #   bench    the benchmarks (besides start)
 #   paket    building the Debian package (besides start) and checking it (--pruefen)
 #   fuzz     the libFuzzer build (besides start)
@@ -22,9 +24,10 @@ for gruppe in "$@"; do
             qt6-translations-l10n libqt6svg6 fontconfig fonts-dejavu-core fonts-liberation
             libxlsxwriter-dev zlib1g-dev" ;;
     # The screen reader test needs an X server, a D-Bus session, the accessibility bus, pyatspi.
-    test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils python3-openpyxl gnumeric
+    test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils python3-openpyxl gnumeric openssl locales
             cups printer-driver-cups-pdf xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi" ;;
-    bench) PAKETE="$PAKETE libbenchmark-dev" ;;
+    # The start-up benchmark times windows on an X server of its own (Xvfb, through xcb).
+    bench) PAKETE="$PAKETE libbenchmark-dev libxcb1-dev xvfb" ;;
     # CPack's Debian generator runs dpkg-shlibdeps and file; --pruefen checks with lintian,
     # appstreamcli, desktop-file-validate and man, and tries the package in a debootstrap root.
     paket) PAKETE="$PAKETE dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap" ;;

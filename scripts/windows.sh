@@ -67,7 +67,8 @@ rm -rf "$WINEPREFIX" "$HOME"
 XVFB=""
 # The server of this prefix stops when the script ends, whichever way, and the prefix (some
 # 600 MB, made anew by every run) goes with it, and so does the X server.
-trap '"$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w 2>/dev/null; rm -rf "$WINEPREFIX" "$HOME";
+trap '[ -n "${KURSSERVER_PID:-}" ] && kill "$KURSSERVER_PID" 2>/dev/null;
+    "$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w 2>/dev/null; rm -rf "$WINEPREFIX" "$HOME";
     [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null' EXIT
 mkdir -p "$WINEPREFIX" "$HOME"
 # The window tests read PDFs with poppler's tools: Linux's own, which Wine starts from its
@@ -90,6 +91,8 @@ export WINEPATH="Z:$(printf '%s' "$WERKZEUGE" | tr '/' '\\')"
 "$WINE" wineboot -i > "$BAU/wineboot.log" 2>&1 || { cat "$BAU/wineboot.log"; exit 1; }
 . scripts/windows-fenster.sh
 richteSchriftenEin
+. scripts/windows-kursserver.sh
+if [ -n "$QT" ]; then starteKursserver "$BAU/kursserver"; fi
 if [ -n "$QT" ]; then
     echo "== every test as Windows programs under Wine (windows offscreen) =="
 else

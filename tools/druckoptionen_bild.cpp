@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     sitzung.Datenblatt.Name2 = "Deutsche Mark";
     sitzung.Datenblatt.Kurz2 = "DM";
     sitzung.Nachkomma = 2;
-    sitzung.Fokus2 = fokus2::Edit1;
+    sitzung.Fokus2 = fokus2::FeldEinheit1;
     for (int i = 1; i <= 250; ++i)
         sitzung.Blattsaetze.einfuegen(
             {zahlformat::fest(i, 17, 2), zahlformat::fest(i * 1.95583L, 17, 2)});

@@ -1,11 +1,12 @@
 // The two-unit sheet on its real widgets, offscreen: the 500-record norm list, one
 // computation with 500 records in the lists, and handing the 500 records on.
 #include "gui/app/programm.h"
-#include "gui/sheet/form2.h"
 #include "gui/dialog/dateiwahl.h"
+#include "gui/dialog/meldung.h"
+#include "gui/rate/massstabdialog.h"
+#include "gui/sheet/form2.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/listbox.h"
-#include "gui/dialog/meldung.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -41,6 +43,46 @@ void BM_Normliste(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Normliste)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly();
+
+// The scale calculation at 1 : 25.000 (cm on the map, m in nature): its 500-record norm list.
+void BM_MassstabNormliste(benchmark::State& state) {
+    Programm programm;
+    programm.sitzung.Typ = 53;
+    TMassstab massstab;
+    massstab.Zahl = 25000;
+    programm.massstab().setzeMassstab(massstab);
+    // The scale dialog opens with the sheet: accepted as it is offered, once it is up.
+    QTimer warten;
+    warten.setInterval(1);
+    QObject::connect(&warten, &QTimer::timeout, [&programm, &warten] {
+        TMassstabDialog& dialog = programm.massstab();
+        if (QApplication::activeModalWidget() != &dialog || dialog.aktivierungAusstehend())
+            return;
+        warten.stop();
+        dialog.findChild<QAbstractButton*>(QStringLiteral("MassstabOk"))->click();
+    });
+    warten.start();
+    TForm2& form2 = programm.form2();
+    form2.oeffneModal();
+    for (int i = 0; i < 1000 && programm.sitzung.Datenblatt.Kurs == 0.0L; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QApplication::processEvents();
+    auto* normliste = form2.findChild<QAbstractButton*>(QStringLiteral("Button4"));
+    if (programm.sitzung.Datenblatt.Kurs != 250.0L || !normliste) {
+        state.SkipWithError("no scale accepted");
+        return;
+    }
+    for (auto _ : state) {
+        normliste->click();
+        if (form2.ListBox1()->anzahl() != 500)
+            state.SkipWithError("norm list incomplete");
+    }
+    form2.close();
+}
+BENCHMARK(BM_MassstabNormliste)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly();
 
 void BM_BerechnenBei500(benchmark::State& state) {
     Blatt blatt;

@@ -19,6 +19,9 @@ int main(int argc, char* argv[]) {
     // the window tests take turns for it (tests/CMakeLists.txt).
     QTemporaryDir konfig;
     qputenv("XDG_CONFIG_HOME", konfig.path().toUtf8());
+    // The same for what the program keeps in its cache folder (the bank's rates).
+    QTemporaryDir zwischen;
+    qputenv("XDG_CACHE_HOME", zwischen.path().toUtf8());
 #ifdef _WIN32
     // Qt's offscreen platform reads its fonts from a folder: the one Windows keeps them in.
     if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))

@@ -68,12 +68,15 @@ Ziel ziel(std::uint8_t typ) {
     case 34:
     case 51:
     case 52:
+    case 53:
         return Ziel::Umrechenblatt;
     case 41:
     case 42:
     case 43:
     case 44:
         return Ziel::Temperaturblatt;
+    case 45:
+        return Ziel::Windchillblatt;
     default:
         return Ziel::KeinDatenblatt;
     }

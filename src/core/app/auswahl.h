@@ -7,7 +7,7 @@
 // The kinds and variants that the main window offers.
 namespace auswahl {
 
-enum class Ziel { Umrechenblatt, Temperaturblatt, KeinDatenblatt };
+enum class Ziel { Umrechenblatt, Temperaturblatt, Windchillblatt, KeinDatenblatt };
 
 struct Variante {
     std::string_view text;

@@ -10,7 +10,8 @@ namespace ganzdatei {
 // What happens to a file that already bears the target's name.
 enum class Vorhanden {
     Behalten, // it stays; the new file is refused ("… gibt es schon …")
-    Ersetzen, // only for a name the user confirmed: the new file replaces it in one rename;
+    Ersetzen, // only for a name the user confirmed, or a file of the program's own (the kept
+              // rates in the cache folder): the new file replaces it in one rename;
               // a symbolic link is replaced itself, never followed; a folder is never replaced
 };
 

@@ -2,6 +2,7 @@
 
 #ifdef WANDLEX_CANBERRA
 #include <canberra.h>
+#include <dlfcn.h>
 #endif
 #ifdef _WIN32
 #include <windows.h>
@@ -33,15 +34,51 @@ const char* ereignis(std::uint32_t art) {
     }
 }
 
-ca_context* kontext() {
-    static ca_context* ctx = [] {
-        ca_context* c = nullptr;
-        if (ca_context_create(&c) != CA_SUCCESS)
-            return static_cast<ca_context*>(nullptr);
-        ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Wandlex", nullptr);
-        return c;
+// libcanberra is loaded at the first sound, not at start-up. Its ALSA backend prints
+// every complaint of the sound library on the terminal (a machine without a sound device
+// gets several lines per sound); the program goes on without sound either way, so ALSA's
+// messages are silenced before the first sound.
+void still(const char*, int, const char*, int, const char*, ...) {}
+
+void alsaStill() {
+    void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa)
+        return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using Setze = int (*)(Handler);
+    if (auto setze = reinterpret_cast<Setze>(::dlsym(alsa, "snd_lib_error_set_handler")))
+        setze(&still);
+    // Stays loaded: the backend that canberra loads uses this very library.
+}
+
+struct Canberra {
+    using Erzeuge = int (*)(ca_context**);
+    using Eigenschaften = int (*)(ca_context*, ...);
+    using Spiele = int (*)(ca_context*, std::uint32_t, ...);
+    Spiele spiele = nullptr;
+    ca_context* ctx = nullptr;
+};
+
+const Canberra& canberra() {
+    static const Canberra c = [] {
+        Canberra k;
+        alsaStill();
+        void* bibliothek = ::dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!bibliothek)
+            return k;
+        auto erzeuge =
+            reinterpret_cast<Canberra::Erzeuge>(::dlsym(bibliothek, "ca_context_create"));
+        auto eigenschaften = reinterpret_cast<Canberra::Eigenschaften>(
+            ::dlsym(bibliothek, "ca_context_change_props"));
+        k.spiele = reinterpret_cast<Canberra::Spiele>(::dlsym(bibliothek, "ca_context_play"));
+        if (!erzeuge || !eigenschaften || !k.spiele || erzeuge(&k.ctx) != CA_SUCCESS) {
+            k.ctx = nullptr;
+            return k;
+        }
+        eigenschaften(k.ctx, CA_PROP_APPLICATION_NAME, "Wandlex", nullptr);
+        return k;
     }();
-    return ctx;
+    return c;
 }
 #endif
 
@@ -67,8 +104,8 @@ void plattformTon(std::uint32_t art) {
     MessageBeep(typ);
 #else
 #ifdef WANDLEX_CANBERRA
-    if (ca_context* c = kontext()) {
-        if (ca_context_play(c, 0, CA_PROP_EVENT_ID, ereignis(art), nullptr) == CA_SUCCESS)
+    if (const Canberra& c = canberra(); c.ctx) {
+        if (c.spiele(c.ctx, 0, CA_PROP_EVENT_ID, ereignis(art), nullptr) == CA_SUCCESS)
             return;
     }
 #else

@@ -148,3 +148,15 @@ std::string ZahlMitPunkten(std::int32_t zahl, std::int32_t breite) {
         ergebnis.insert(0, ziel - ergebnis.size(), ' ');
     return ergebnis;
 }
+
+int VergleicheNachWert(std::string_view a, std::string_view b) {
+    const Feldzahl za = ZahlAusFeld(a);
+    const Feldzahl zb = ZahlAusFeld(b);
+    if (za.gueltig != zb.gueltig)
+        return za.gueltig ? -1 : 1;
+    if (!za.gueltig)
+        return a.compare(b);
+    if (za.wert < zb.wert)
+        return -1;
+    return za.wert > zb.wert ? 1 : 0;
+}

@@ -29,6 +29,10 @@ struct Feldzahl {
 };
 Feldzahl ZahlAusFeld(std::string_view feldtext);
 
+// Orders two number texts by their values (below, equal to or above 0): texts that are no
+// number stand after the numbers, among themselves by their bytes.
+int VergleicheNachWert(std::string_view a, std::string_view b);
+
 // Whole numbers: Fehlercode 0 whole, 1 no number, 2 digits after the decimal mark.
 std::int32_t GanzzahlAusText(std::string_view text, std::uint8_t& Fehlercode);
 

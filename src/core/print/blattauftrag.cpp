@@ -58,6 +58,7 @@ Druckquelle Blattauftrag::quelle(const Druckwahl& wahl) const {
     q.Nachkomma = m_sitzung.Nachkomma;
     q.normliste = wahl.normliste;
     q.nachEinheit1 = nachEinheit1(wahl);
+    q.Massstab = m_sitzung.Massstab;
     if (!q.normliste) {
         q.liste1 = m_sitzung.Blattsaetze.spalte(0);
         q.liste2 = m_sitzung.Blattsaetze.spalte(1);

@@ -53,6 +53,7 @@ inline constexpr const char* PdfFilter = "PDF-Dateien (*.pdf)";
 // The printed page.
 inline constexpr const char* Programmname = "Wandlex";
 inline constexpr const char* Vermerk = "Gedruckt mit Wandlex";
+inline constexpr const char* GedrucktAm = "Gedruckt am ";
 inline constexpr const char* Titelschrift = "Times New Roman";
 inline constexpr const char* Kopfschrift = "Arial";
 inline constexpr const char* Art = "Art: ";

@@ -96,6 +96,21 @@ void Druckaufnahme::linieZu(int x, int y) {
         m_weiter->linieZu(x, y);
 }
 
+void Druckaufnahme::fuelleRechteck(int x, int y, int breite, int hoehe, int grau) {
+    nimmAuf(Art::Fuellen, x, y);
+    m_befehle.back().breite = breite;
+    m_befehle.back().hoehe = hoehe;
+    m_befehle.back().grau = grau;
+    if (m_weiter)
+        m_weiter->fuelleRechteck(x, y, breite, hoehe, grau);
+}
+void Druckaufnahme::setzeTexthintergrund(int grau) {
+    m_hintergrund = grau;
+    nimmAuf(Art::Hintergrund);
+    if (m_weiter)
+        m_weiter->setzeTexthintergrund(grau);
+}
+
 void Druckaufnahme::setzeSchriftname(const std::string& name) {
     m_schrift = name;
     if (m_weiter)
@@ -120,5 +135,5 @@ std::string Druckaufnahme::ausgabeFehler() const {
 }
 
 void Druckaufnahme::nimmAuf(Art art, int x, int y, const std::string& text) {
-    m_befehle.push_back({art, x, y, text, m_schrift, m_groesse, m_stil});
+    m_befehle.push_back({art, x, y, text, m_schrift, m_groesse, m_stil, 0, 0, m_hintergrund});
 }

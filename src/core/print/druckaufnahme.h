@@ -12,7 +12,18 @@
 // printer measures.
 class Druckaufnahme : public Druckflaeche {
 public:
-    enum class Art { Ausrichtung, Titel, Beginn, NeueSeite, Ende, Text, BewegeZu, LinieZu };
+    enum class Art {
+        Ausrichtung,
+        Titel,
+        Beginn,
+        NeueSeite,
+        Ende,
+        Text,
+        BewegeZu,
+        LinieZu,
+        Fuellen,
+        Hintergrund
+    };
 
     struct Befehl {
         Art art;
@@ -22,6 +33,10 @@ public:
         std::string schrift; // font at the time of the call
         int groesse = 0;
         Schriftstil stil;
+        int breite = 0; // of a filled rectangle
+        int hoehe = 0;
+        int grau = 255; // of a filled rectangle or the text background; for a text, the
+                        // background it is painted on
     };
 
     Druckaufnahme(int breite = 2400, int hoehe = 3400) : m_breite(breite), m_hoehe(hoehe) {}
@@ -59,6 +74,8 @@ public:
     void textAus(int x, int y, const std::string& text) override;
     void bewegeZu(int x, int y) override;
     void linieZu(int x, int y) override;
+    void fuelleRechteck(int x, int y, int breite, int hoehe, int grau) override;
+    void setzeTexthintergrund(int grau) override;
     std::string ausgabeDatei() const override;
     std::string ausgabeFehler() const override;
 
@@ -72,5 +89,6 @@ private:
     std::string m_schrift = "Arial";
     int m_groesse = 10;
     Schriftstil m_stil;
+    int m_hintergrund = 255;
     std::vector<Befehl> m_befehle;
 };

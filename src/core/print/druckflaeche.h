@@ -39,6 +39,10 @@ public:
     virtual void textAus(int x, int y, const std::string& text) = 0;
     virtual void bewegeZu(int x, int y) = 0;
     virtual void linieZu(int x, int y) = 0;
+    // A rectangle filled in a grey from 0 (black) to 255 (white), without a frame.
+    virtual void fuelleRechteck(int x, int y, int breite, int hoehe, int grau) = 0;
+    // The grey that texts paint behind themselves; white unless set.
+    virtual void setzeTexthintergrund(int grau) = 0;
 
     // The file that received the whole document, once ended; empty for a printer.
     virtual std::string ausgabeDatei() const { return {}; }

@@ -5,6 +5,8 @@
 #include "core/common/zahltext.h"
 #include "core/common/zusatz.h"
 #include "core/print/druck_texte.h"
+#include "core/print/druckvermerk.h"
+#include "core/sheet/massstab.h"
 
 namespace druckjob {
 
@@ -54,6 +56,8 @@ Kopftexte kopftexte(const Druckquelle& quelle) {
                                    (eins ? blatt.Name2.str() : blatt.Name1.str()),
                                Zeilengrenze);
     k.Kurszeile = Kurszeile(quelle.Typ, blatt, eins);
+    if (quelle.Typ == massstab::Typ && quelle.Massstab.Zahl > 0)
+        k.Kurszeile = text::kappen(massstab::blatttexte(quelle.Massstab).kopfzeile, Zeilengrenze);
     k.Untertitel = text::kappen(t::Art + k.Kopfzeile, Zeilengrenze);
     k.linkerKopf = text::kappen(eins ? blatt.Kurz1.str() : blatt.Kurz2.str(), Kopfgrenze);
     k.rechterKopf = text::kappen(eins ? blatt.Kurz2.str() : blatt.Kurz1.str(), Kopfgrenze);
@@ -165,6 +169,7 @@ bool DruckeTabelle(Druckflaeche& drucker, Drucklayout& layout, const Drucktabell
     if (!drucker.beginne())
         return false;
     Seitenkopf(drucker, layout, tabelle.Untertitel, tabelle.Kurszeile);
+    druckvermerk::zeichne(drucker, layout, tabelle.Druckdatum, tabelle.Herkunft);
     if (layout.SeiteNr == layout.SeitenAnzahl)
         LetzteSeite(layout, layout.SatzAnzahl);
     std::int32_t g = luecke(layout);
@@ -184,6 +189,7 @@ bool DruckeTabelle(Druckflaeche& drucker, Drucklayout& layout, const Drucktabell
                 drucker.neueSeite();
                 ++layout.SeiteNr;
                 Seitenkopf(drucker, layout, tabelle.Untertitel, tabelle.Kurszeile);
+                druckvermerk::zeichne(drucker, layout, tabelle.Druckdatum, tabelle.Herkunft);
                 layout.SpalteNr = 1;
                 if (layout.SeiteNr == layout.SeitenAnzahl)
                     LetzteSeite(layout, layout.SatzAnzahl - i + 1);
@@ -215,6 +221,8 @@ Drucktabelle tabelle(const Druckquelle& quelle) {
     t.Kurszeile = k.Kurszeile;
     t.koepfe = {k.linkerKopf, k.rechterKopf};
     t.Dokumenttitel = k.Dokumenttitel;
+    t.Druckdatum = druckvermerk::druckdatum(datum::heute());
+    t.Herkunft = text::kappen(quelle.Datenblatt.KursStand, Zeilengrenze);
     t.satz = [&quelle](std::int32_t i) {
         Satztexte s = satz(quelle, i);
         return std::vector<std::string>{std::move(s.links), std::move(s.rechts)};

@@ -19,6 +19,7 @@ struct Druckquelle {
     bool nachEinheit1 = true;
     std::vector<std::string> liste1; // lines of the unit 1 list, top to bottom
     std::vector<std::string> liste2;
+    TMassstab Massstab; // of the scale calculation, whose header names it
 };
 
 // The texts a job builds once at its start.
@@ -38,6 +39,8 @@ struct Drucktabelle {
     std::string Kurszeile;           // the second header line
     std::vector<std::string> koepfe; // one heading per column of a group
     std::string Dokumenttitel;
+    std::string Druckdatum; // "Gedruckt am …", on every page
+    std::string Herkunft;   // the origin of the rate, where it has one
     // The texts of record i (from 1), one per column.
     std::function<std::vector<std::string>(std::int32_t)> satz;
 };

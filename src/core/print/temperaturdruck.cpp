@@ -2,6 +2,7 @@
 
 #include "core/common/text.h"
 #include "core/print/druck_texte.h"
+#include "core/print/druckvermerk.h"
 #include "core/temperature/skalen.h"
 #include "core/temperature/temperatur_texte.h"
 
@@ -56,6 +57,7 @@ Drucktabelle tabelle(const Temperaturquelle& quelle) {
     for (Skala s : gezeigt)
         tab.koepfe.emplace_back(temperatur::zeichen(s));
     tab.Dokumenttitel = std::string(druck_texte::Programmname) + " '" + zeile + "'";
+    tab.Druckdatum = druckvermerk::druckdatum(datum::heute());
     tab.satz = [&quelle, gezeigt](std::int32_t i) {
         std::vector<std::string> texte;
         temperatur::Satz satz;

@@ -45,6 +45,8 @@ Pruefung PruefeEntwurf(const Felder& felder, bool nurKurs, TEntwurf& entwurf) {
     };
 
     entwurf.Kurs = liesZahl(felder.kurs);
+    if (entwurf.Kurs != entwurf.HerkunftKurs)
+        entwurf.Herkunft.clear();
     std::uint8_t fehlercode = 0;
     entwurf.Nachkomma = GanzzahlAusText(felder.nachkomma, fehlercode);
 

@@ -14,6 +14,9 @@ struct TEntwurf {
     Kurztext<10> Kurz1;
     Kurztext<20> Name2;
     Kurztext<10> Kurz2;
+    // Where the rate came from ("EZB-Referenzkurs vom …"), while it is the rate taken.
+    std::string Herkunft{};
+    long double HerkunftKurs = 0.0L;
 };
 
 namespace entwurf {
@@ -35,7 +38,8 @@ struct Pruefung {
 };
 
 // Reads the fields into `entwurf` and checks them; the last failing check decides. With
-// `nurKurs` the names are neither read nor checked.
+// `nurKurs` the names are neither read nor checked. A rate other than the one taken with
+// its origin drops the origin.
 Pruefung PruefeEntwurf(const Felder& felder, bool nurKurs, TEntwurf& entwurf);
 
 // The message of an error code (1..6).

@@ -7,7 +7,7 @@ namespace {
 
 using enum KursDialog;
 
-constexpr std::array<Zeile, 13> Zeilen = {{
+constexpr std::array<Zeile, 14> Zeilen = {{
     {11, "'DM <-> €uro' Wandlex", 1.95583L, "Betrag in ", "€uro", "€UR", "Deutsche Mark", "DM", 2,
      1, Keiner},
     {12, "'DM <-> Dollar' Wandlex", 0.0L, "Betrag in ", "US-Dollar", "$", "Deutsche Mark", "DM", 2,
@@ -32,6 +32,8 @@ constexpr std::array<Zeile, 13> Zeilen = {{
      1, Keiner},
     {52, "'RT <-> m³' Wandlex", 2.8316L, "Raummaß in ", "Registertonnen", "RT", "Kubikmeter", "m³",
      4, 1, Keiner},
+    // The units and the rate follow from the scale.
+    {53, "Maßstabsberechnung", 0.0L, "Länge in ", "", "", "", "", 3, 1, Massstab},
 }};
 
 } // namespace
@@ -53,6 +55,7 @@ const Zeile* lade(Sitzung& s) {
     s.Datenblatt.Kurz1 = z->kurz1;
     s.Datenblatt.Name2 = z->name2;
     s.Datenblatt.Kurz2 = z->kurz2;
+    s.Datenblatt.KursStand.clear();
     s.Nachkomma = z->nachkomma;
     if (z->dialog == KursDialog::Keiner)
         s.Fokus2 = z->fokus2;

@@ -12,6 +12,7 @@ enum class KursDialog {
     Keiner,   // fixed rate
     NurKurs,  // asks for the rate and the decimals
     MitNamen, // asks for the rate, the decimals, and the unit names and symbols
+    Massstab, // asks for a scale and the units of plan and nature
 };
 
 struct Zeile {

@@ -1,6 +1,7 @@
 #include "core/sheet/umrechenmodell.h"
 
 #include "core/sheet/blatttabelle.h"
+#include "core/sheet/massstab.h"
 #include "core/sheet/umrechnung.h"
 
 using blatt::Ort;
@@ -17,8 +18,8 @@ void Umrechenmodell::kursErhalten(const katalog::Zeile& zeile) {
 
 TEntwurf Umrechenmodell::entwurf() const {
     const TDatenblatt& blatt = m_sitzung.Datenblatt;
-    return TEntwurf{blatt.Kurs,  m_sitzung.Nachkomma, blatt.Name1,
-                    blatt.Kurz1, blatt.Name2,         blatt.Kurz2};
+    return TEntwurf{blatt.Kurs,  m_sitzung.Nachkomma, blatt.Name1,     blatt.Kurz1,
+                    blatt.Name2, blatt.Kurz2,         blatt.KursStand, blatt.Kurs};
 }
 
 bool Umrechenmodell::nurKurs() const {
@@ -34,6 +35,24 @@ void Umrechenmodell::uebernimmEntwurf(const TEntwurf& e) {
     blatt.Kurz1 = e.Kurz1.str();
     blatt.Name2 = e.Name2.str();
     blatt.Kurz2 = e.Kurz2.str();
+    blatt.KursStand = e.Herkunft;
+}
+
+bool Umrechenmodell::mitMassstab() const {
+    const katalog::Zeile* zeile = katalog::zeile(m_sitzung.Typ);
+    return zeile && zeile->dialog == katalog::KursDialog::Massstab;
+}
+
+void Umrechenmodell::uebernimmMassstab(const TMassstab& m) {
+    m_sitzung.Massstab = m;
+    massstab::ladeDatenblatt(m, m_sitzung.Datenblatt, m_sitzung.Nachkomma);
+}
+
+std::string Umrechenmodell::titel() const {
+    if (mitMassstab() && !ohneKurs())
+        return massstab::blatttexte(m_sitzung.Massstab).fenstertitel;
+    const katalog::Zeile* zeile = katalog::zeile(m_sitzung.Typ);
+    return zeile ? std::string(zeile->titel) : std::string();
 }
 
 void Umrechenmodell::baue() {
@@ -44,6 +63,11 @@ void Umrechenmodell::baue() {
 
 Umrechenmodell::Beschriftung Umrechenmodell::beschriftung() const {
     const TDatenblatt& blatt = m_sitzung.Datenblatt;
+    if (mitMassstab()) {
+        // As a user says it: "1 Zentimeter auf der Karte = 250 Meter in der Natur".
+        const massstab::Blatttexte m = massstab::blatttexte(m_sitzung.Massstab);
+        return {m.hin, m.zurueck, m.feld1, m.feld2, m.listen, m.kopf1, m.kopf2};
+    }
     const umrechnung::Kurszeilen kurs = umrechnung::kurszeilen(m_sitzung.Typ, blatt);
     return {kurs.hin,
             kurs.zurueck,
@@ -51,7 +75,8 @@ Umrechenmodell::Beschriftung Umrechenmodell::beschriftung() const {
             umrechnung::einheitText(blatt.Art, blatt.Name2.str()),
             blatt.Art,
             blatt.Kurz1.str(),
-            blatt.Kurz2.str()};
+            blatt.Kurz2.str(),
+            blatt.KursStand};
 }
 
 tabellentext::Tabelle Umrechenmodell::tabelle() const {
@@ -171,14 +196,21 @@ blatt::Tabelle Umrechenmodell::baueTabelle(const blatt::Tabellenwunsch& wunsch) 
 
 std::optional<Listenbezug> Umrechenmodell::bezug() const {
     const TDatenblatt& blatt = m_sitzung.Datenblatt;
-    return Listenbezug{
-        blatt.Kurs,
-        m_sitzung.Nachkomma,
-        {blatt.Name1.str(), blatt.Kurz1.str(), blatt.Name2.str(), blatt.Kurz2.str()}};
+    Listenbezug b{blatt.Kurs,
+                  m_sitzung.Nachkomma,
+                  {blatt.Name1.str(), blatt.Kurz1.str(), blatt.Name2.str(), blatt.Kurz2.str(),
+                   blatt.KursStand},
+                  {}};
+    if (mitMassstab()) {
+        const TMassstab& m = m_sitzung.Massstab;
+        b.zahlen = {m.Zahl, m.Vergroesserung ? 1 : 0, static_cast<std::int64_t>(m.Plan),
+                    static_cast<std::int64_t>(m.Natur)};
+    }
+    return b;
 }
 
 void Umrechenmodell::setzeBezug(const Listenbezug& bezug) {
-    if (bezug.texte.size() != 4 || bezug.kurs == 0.0L)
+    if (bezug.texte.size() != 5 || bezug.kurs == 0.0L)
         return;
     TDatenblatt& blatt = m_sitzung.Datenblatt;
     blatt.Kurs = bezug.kurs;
@@ -187,5 +219,11 @@ void Umrechenmodell::setzeBezug(const Listenbezug& bezug) {
     blatt.Kurz1 = bezug.texte[1];
     blatt.Name2 = bezug.texte[2];
     blatt.Kurz2 = bezug.texte[3];
+    blatt.KursStand = bezug.texte[4];
+    // The scale's labels and title go with the rate it gave.
+    if (mitMassstab() && bezug.zahlen.size() == 4)
+        m_sitzung.Massstab = TMassstab{bezug.zahlen[0], bezug.zahlen[1] != 0,
+                                       static_cast<Laengeneinheit>(bezug.zahlen[2]),
+                                       static_cast<Laengeneinheit>(bezug.zahlen[3])};
     m_rundungsHinweis = umrechnung::rundungsHinweis(m_sitzung.Nachkomma);
 }

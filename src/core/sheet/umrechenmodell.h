@@ -5,6 +5,7 @@
 #include "core/sheet/katalog.h"
 #include "core/sitzung/sitzung.h"
 
+#include <cstdint>
 #include <string>
 
 // The two-unit sheet: unit 1 in column 0, unit 2 in column 1. The input side is the
@@ -23,7 +24,15 @@ public:
     // taking the draft over after "OK".
     TEntwurf entwurf() const;
     bool nurKurs() const;
+    // The conversion code, which tells the rate dialog whether it offers the bank's rates.
+    std::uint8_t typ() const { return m_sitzung.Typ; }
     void uebernimmEntwurf(const TEntwurf& e);
+    // The scale calculation: its dialog asks for a scale, which gives the data sheet.
+    bool mitMassstab() const;
+    const TMassstab& massstab() const { return m_sitzung.Massstab; }
+    void uebernimmMassstab(const TMassstab& m);
+    // The window's caption: the row's, or the scale's once known.
+    std::string titel() const;
     // The sheet cannot work with the rate 0.
     bool ohneKurs() const { return m_sitzung.Datenblatt.Kurs == 0.0L; }
 
@@ -32,6 +41,7 @@ public:
     // The texts of the sheet's labels for the data sheet.
     struct Beschriftung {
         std::string kursHin, kursZurueck, einheit1, einheit2, art, kurz1, kurz2;
+        std::string kursStand{}; // the rate's origin under the rate lines, where it has one
     };
     Beschriftung beschriftung() const;
     const TDatenblatt& datenblatt() const { return m_sitzung.Datenblatt; }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-Satzliste::Satzliste(std::size_t spalten, Gleichstand regel)
-    : m_regel(regel), m_spalten(std::max<std::size_t>(spalten, 1)) {}
+Satzliste::Satzliste(std::size_t spalten, Gleichstand regel, Sortierung eigene)
+    : m_regel(regel), m_sortierung(std::move(eigene)), m_eigene(static_cast<bool>(m_sortierung)),
+      m_spalten(std::max<std::size_t>(spalten, 1)) {}
 
 void Satzliste::setzeSortierung(Sortierung sortierung) {
     m_sortierung = std::move(sortierung);

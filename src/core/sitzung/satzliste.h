@@ -21,9 +21,13 @@ public:
     using Sortierung = std::function<int(const std::string& a, const std::string& b)>;
     using Satz = std::vector<std::string>;
 
-    Satzliste(std::size_t spalten, Gleichstand regel);
+    // Without an order of its own the records stand in byte order until the windows hand in
+    // the order of their lists.
+    Satzliste(std::size_t spalten, Gleichstand regel, Sortierung eigene = {});
 
-    // The order the lists show, handed in by the windows; byte order until then.
+    // Whether the records keep an order of their own that the windows must not replace.
+    bool hatEigeneSortierung() const { return m_eigene; }
+    // The order the lists show, handed in by the windows.
     void setzeSortierung(Sortierung sortierung);
 
     std::size_t spalten() const { return m_spalten.size(); }
@@ -57,5 +61,6 @@ private:
 
     Gleichstand m_regel;
     Sortierung m_sortierung;
+    bool m_eigene = false;
     std::vector<std::vector<std::string>> m_spalten;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/text.h"
+#include "core/common/zahltext.h"
 #include "core/sitzung/satzliste.h"
 #include "core/sitzung/verlauf.h"
 
@@ -15,6 +16,19 @@ struct TDatenblatt {
     Kurztext<10> Kurz1;
     Kurztext<20> Name2;
     Kurztext<10> Kurz2;
+    // The origin of a rate taken from the bank's file; empty for a rate typed by hand.
+    std::string KursStand{};
+};
+
+// The scale of the scale calculation: 1 : Zahl, or Zahl : 1 for an enlargement, from a
+// length on the plan in one unit to a length in nature in another. Zahl 0 means no scale yet.
+enum class Laengeneinheit { Millimeter = 0, Zentimeter = 1, Meter = 2, Kilometer = 3 };
+struct TMassstab {
+    std::int64_t Zahl = 0;
+    bool Vergroesserung = false;
+    Laengeneinheit Plan = Laengeneinheit::Zentimeter;
+    Laengeneinheit Natur = Laengeneinheit::Meter;
+    friend bool operator==(const TMassstab&, const TMassstab&) = default;
 };
 
 // Where the two-unit sheet takes its input from: the field or the list of a unit.
@@ -39,10 +53,16 @@ struct Sitzung {
     std::int32_t Nachkomma = 0;
     std::int32_t Fokus2 = 0;
     bool KursAenderbar = false;
+    TMassstab Massstab;
     // Unit 1 and unit 2 of the two-unit sheet.
     Satzliste Blattsaetze{2, Satzliste::Gleichstand::ZweiteSpalte};
     // Kelvin, Celsius and Fahrenheit of the temperature sheet, whichever of them it shows.
     Satzliste Temperatursaetze{3, Satzliste::Gleichstand::Ankunft};
+    // Air temperature, wind in km/h and felt temperature of the wind chill sheet, by air
+    // temperature and then wind.
+    Satzliste Windchillsaetze{
+        3, Satzliste::Gleichstand::ZweiteSpalte,
+        [](const std::string& a, const std::string& b) { return VergleicheNachWert(a, b); }};
     // The lists hold a table that the user made (and what was added to it since).
     bool BlattTabelle = false;
     bool TemperaturTabelle = false;

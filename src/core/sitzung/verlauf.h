@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
-// What else the lines of a sheet depend on, where it has such: the rate, the decimals and the
-// texts of the units they were made with.
+// What else the lines of a sheet depend on, where it has such: the rate, the decimals, the
+// texts of the units (and the rate's origin) they were made with, and whole numbers a sheet
+// derives them from, such as a scale.
 struct Listenbezug {
     long double kurs = 0.0L;
     std::int32_t nachkomma = 0;
     std::vector<std::string> texte;
+    std::vector<std::int64_t> zahlen;
     friend bool operator==(const Listenbezug&, const Listenbezug&) = default;
 };
 

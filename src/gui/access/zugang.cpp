@@ -5,8 +5,10 @@
 #include "gui/ui/texte.h"
 #include "gui/ui/updown.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 
 namespace zugang {
@@ -37,6 +39,52 @@ private:
     UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
 };
 
+#ifndef Q_OS_WIN
+// A combo box. Qt's own interface gives on Linux the current item as the box's name ("10"),
+// and a screen reader reads that; this one gives the name the box was given (or its label's
+// text), and the current item as the value, as on Windows. A box without any name keeps
+// Qt's way.
+class AuswahlZugang : public QAccessibleWidget {
+public:
+    explicit AuswahlZugang(QComboBox* w) : QAccessibleWidget(w, QAccessible::ComboBox) {
+        addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = QAccessibleWidget::text(t);
+            return name.isEmpty() ? box()->currentText() : name;
+        }
+        if (t == QAccessible::Value)
+            return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+    // The list of the items, as Qt's own interface has it.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        return kind && kind->object() == box()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& aktion) override {
+        if (aktion == showMenuAction() || aktion == pressAction())
+            box()->showPopup();
+    }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+#endif
+
 constexpr const char* Meldungslabel = "wandlexMeldung";
 constexpr const char* Fehlerlabel = "wandlexFehler";
 
@@ -63,6 +111,11 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt) {
         return new UpDownZugang(static_cast<UpDown*>(objekt));
     if (klasse == QLatin1String("QLabel") && objekt->property(Meldungslabel).toBool())
         return new MeldungZugang(static_cast<QLabel*>(objekt));
+#ifndef Q_OS_WIN
+    // The interface is made when the box gets its first items, before it has a name.
+    if (klasse == QLatin1String("QComboBox"))
+        return new AuswahlZugang(static_cast<QComboBox*>(objekt));
+#endif
     return nullptr;
 }
 

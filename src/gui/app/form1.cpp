@@ -65,9 +65,14 @@ TForm1::TForm1(Sitzung& sitzung, QWidget* parent) : Formular(parent, true), m_si
     m_auswahl1->setzeIndex(0);
 }
 
-void TForm1::setzeBlaetter(Formular* form2, Formular* form5) {
-    m_form2 = form2;
-    m_form5 = form5;
+void TForm1::setzeBlaetter(Formular* form2, Formular* form5, Formular* form6) {
+    setzeBlaetter([form2] { return form2; }, [form5] { return form5; }, [form6] { return form6; });
+}
+
+void TForm1::setzeBlaetter(Blattquelle form2, Blattquelle form5, Blattquelle form6) {
+    m_form2 = std::move(form2);
+    m_form5 = std::move(form5);
+    m_form6 = std::move(form6);
 }
 
 void TForm1::Auswahl_1Click() {
@@ -119,15 +124,16 @@ void TForm1::Button1Click() {
     m_sitzung.Typ = auswahl::typ(m_auswahl1->index(), m_auswahl2->index());
     switch (auswahl::ziel(m_sitzung.Typ)) {
     case auswahl::Ziel::Umrechenblatt:
-        zeigeBlatt(m_form2);
+        zeigeBlatt(m_form2 ? m_form2() : nullptr);
         break;
     case auswahl::Ziel::Temperaturblatt:
-        zeigeBlatt(m_form5);
+        zeigeBlatt(m_form5 ? m_form5() : nullptr);
+        break;
+    case auswahl::Ziel::Windchillblatt:
+        zeigeBlatt(m_form6 ? m_form6() : nullptr);
         break;
     case auswahl::Ziel::KeinDatenblatt:
-        Meldung = t::KeinDatenblatt;
-        Signal(ton::Ausrufezeichen, true);
-        meldung::zeige(this, meldung::Art::Information, q(Meldung));
+        // Every variant of the catalogue has its sheet.
         break;
     }
 }
@@ -149,7 +155,8 @@ bool TForm1::darfSchliessen() {
 
 void TForm1::Info1Click() {
     Signal(ton::Ausrufezeichen, true);
-    meldung::zeige(this, meldung::Art::Information, q(t::Programminfo));
+    meldung::zeige(this, meldung::Art::Information,
+                   q(t::Programminfo) + q(t::VersionZeile) + QStringLiteral(WANDLEX_VERSION));
 }
 
 void TForm1::Info2Click() {

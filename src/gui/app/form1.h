@@ -2,6 +2,8 @@
 
 #include "gui/ui/formular.h"
 
+#include <functional>
+
 struct Sitzung;
 class QLabel;
 class RadioGruppe;
@@ -12,7 +14,10 @@ class TForm1 : public Formular {
 public:
     explicit TForm1(Sitzung& sitzung, QWidget* parent = nullptr);
 
-    void setzeBlaetter(Formular* form2, Formular* form5);
+    void setzeBlaetter(Formular* form2, Formular* form5, Formular* form6 = nullptr);
+    // The sheets, made when "Umrechnen" first needs one.
+    using Blattquelle = std::function<Formular*()>;
+    void setzeBlaetter(Blattquelle form2, Blattquelle form5, Blattquelle form6);
 
     void BauAuswahl(int artIndex);
 
@@ -30,8 +35,9 @@ private:
     void ordneTabfolge();
 
     Sitzung& m_sitzung;
-    Formular* m_form2 = nullptr;
-    Formular* m_form5 = nullptr;
+    Blattquelle m_form2;
+    Blattquelle m_form5;
+    Blattquelle m_form6;
 
     RadioGruppe* m_auswahl1;
     RadioGruppe* m_auswahl2;

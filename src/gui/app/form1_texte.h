@@ -20,10 +20,6 @@ inline constexpr std::string_view Umrechnen = "&Umrechnen";
 inline constexpr std::array<std::string_view, 5> Arten = {
     "&Währungen", "&Längen", "&Geschwindigkeiten", "&Temperaturen", "&Sonstige"};
 
-inline constexpr std::string_view KeinDatenblatt =
-    "Für diese Wandlex wurde noch kein Datenblatt aktiviert. \n\r"
-    "Bitte wählen Sie eine andere Wandlex oder beenden Sie das Programm.";
-
 inline constexpr std::string_view Beenden_Frage =
     "Das Porgramm wird beendet.\rIst das beabsichtigt ?";
 
@@ -33,11 +29,14 @@ inline constexpr std::string_view Programminfo =
     "\r\r"
     "Wandlex wird von seinen Entwicklern gepflegt.\r"
     "Fragen und Hinweise nimmt das Wandlex-Team gern entgegen.";
+// Follows the program info, with the version.
+inline constexpr std::string_view VersionZeile = "\r\rVersion ";
 
 inline constexpr std::string_view HinweisTitel = "Hinweis zur Weitergabe";
 inline constexpr std::string_view HinweisText =
-    "Wandlex darf frei und kostenlos weitergegeben werden, solange das Programm unverändert "
-    "bleibt.\r\r"
+    "Wandlex ist freie Software unter der MIT-Lizenz: Sie dürfen das Programm frei und "
+    "kostenlos benutzen, weitergeben und verändern, auch verändert weitergeben, solange der "
+    "Urheberrechtsvermerk und der Lizenztext beiliegen.\r\r"
     "Die Ergebnisse werden sorgfältig berechnet, doch für ihre Richtigkeit und für Schäden, die "
     "aus der Benutzung entstehen, wird keine Haftung übernommen.";
 

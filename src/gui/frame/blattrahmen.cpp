@@ -110,7 +110,6 @@ void Blattrahmen::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
         const Ort ort = modell.fokus();
         if (ort.istFeld() && ort.spalte < m_radios.size() && m_radios[ort.spalte])
             m_radios[ort.spalte]->setzeGewaehlt();
-        setzeFokus(m_teile.knoepfe.berechnen, m_teile.knopfFokus);
     }
     if (Einfuegen)
         fuegeEin();
@@ -122,7 +121,17 @@ void Blattrahmen::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
         for (std::size_t s = 0; s < m_felder.size() && s < satz.size(); ++s)
             if (m_felder[s])
                 m_felder[s]->zeigeText(q(satz[s]));
-        fokusNachModell();
+        // The focus moves once, straight to where it belongs (a screen reader hears one
+        // move); a field that keeps it shows its text selected, as after a move.
+        QWidget* vorher = focusWidget();
+        const Ort ort = modell.fokus();
+        if ((ort.istFeld() && ort.spalte < m_felder.size() && m_felder[ort.spalte]) ||
+            (ort.istListe() && ort.spalte < m_listen.size()))
+            fokusNachModell();
+        else
+            setzeFokus(m_teile.knoepfe.berechnen, m_teile.knopfFokus);
+        if (auto* feld = qobject_cast<Eingabe*>(vorher); feld && focusWidget() == feld)
+            feld->selectAll();
     }
 }
 

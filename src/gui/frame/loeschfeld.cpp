@@ -4,6 +4,8 @@
 #include "gui/ui/bau.h"
 #include "gui/ui/radio.h"
 
+#include <QKeyEvent>
+
 namespace t = rahmen_texte;
 using texte::q;
 
@@ -48,4 +50,16 @@ void Loeschfeld::zeigeHinweis(Wahl wahl) {
     const std::string_view hinweise[] = {t::NurAktuellerHinweis, t::AlleHinweis,
                                          t::AbbrechenHinweis};
     m_ok->setToolTip(q(hinweise[static_cast<int>(wahl)]));
+}
+
+void Loeschfeld::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QGroupBox::keyPressEvent(event);
+        return;
+    }
+    // Esc deletes nothing and closes the panel, as "Abbrechen" and OK do.
+    m_knopf[static_cast<int>(Wahl::Abbrechen)]->setzeGewaehlt();
+    zeigeHinweis(Wahl::Abbrechen);
+    event->accept();
+    emit bestaetigt();
 }

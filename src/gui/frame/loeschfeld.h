@@ -4,6 +4,7 @@
 #include <QRect>
 
 class QAbstractButton;
+class QKeyEvent;
 class RadioKnopf;
 
 // The panel of a sheet that asks what to delete: the current record, all records, or
@@ -32,8 +33,11 @@ public:
     void frage();
 
 signals:
-    // The OK button was clicked.
+    // The OK button was clicked, or Esc chose "Abbrechen".
     void bestaetigt();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void zeigeHinweis(Wahl wahl);

@@ -7,7 +7,8 @@
 
 Satzanzeige::Satzanzeige(Satzliste& saetze, std::vector<ListBox*> listen)
     : m_listen(std::move(listen)) {
-    saetze.setzeSortierung(sortierung::fuerSaetze());
+    if (!saetze.hatEigeneSortierung())
+        saetze.setzeSortierung(sortierung::fuerSaetze());
     ListBox::rollenGemeinsam(m_listen);
 }
 

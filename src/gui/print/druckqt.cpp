@@ -89,6 +89,7 @@ bool QtDrucker::beginne() {
     }
     // Texts paint their own white background; lines are one unit wide.
     m_maler->setBackgroundMode(Qt::OpaqueMode);
+    m_hintergrund = 255;
     m_maler->setBackground(Qt::white);
     // Everything is laid out in units of 1/300 inch; the device scales it to its pixels.
     m_maler->scale(faktor(), faktor());
@@ -166,6 +167,17 @@ void QtDrucker::linieZu(int x, int y) {
     if (m_maler)
         m_maler->drawLine(m_stift, ziel);
     m_stift = ziel;
+}
+
+void QtDrucker::fuelleRechteck(int x, int y, int breite, int hoehe, int grau) {
+    if (m_maler)
+        m_maler->fillRect(QRectF(x, y, breite, hoehe), QColor(grau, grau, grau));
+}
+
+void QtDrucker::setzeTexthintergrund(int grau) {
+    m_hintergrund = grau;
+    if (m_maler)
+        m_maler->setBackground(QColor(grau, grau, grau));
 }
 
 std::string QtDrucker::ausgabeDatei() const {

@@ -53,6 +53,8 @@ public:
     void textAus(int x, int y, const std::string& text) override;
     void bewegeZu(int x, int y) override;
     void linieZu(int x, int y) override;
+    void fuelleRechteck(int x, int y, int breite, int hoehe, int grau) override;
+    void setzeTexthintergrund(int grau) override;
     std::string ausgabeDatei() const override;
     std::string ausgabeFehler() const override { return m_pdf.fehler(); }
 
@@ -74,4 +76,5 @@ private:
     QFont m_schrift;
     double m_oberkante = 0; // ascent of the font in units
     QPointF m_stift;
+    int m_hintergrund = 255;
 };

@@ -35,7 +35,7 @@ inline constexpr const char* ZielOhneDrucker =
     "Es ist kein Drucker eingerichtet: speichert den Ausdruck als PDF-Datei im Ordner\n%1";
 
 // Names that screen readers read.
-inline constexpr const char* SchrifthoeheName = "Schrifthöhe";
+inline constexpr const char* SchrifthoeheName = "Schrifthöhe in Punkt";
 inline constexpr const char* SeitenName = "Seiten der Normliste";
 inline constexpr const char* SeiteMehr = "Eine Seite mehr";
 inline constexpr const char* SeiteWeniger = "Eine Seite weniger";

@@ -5,6 +5,7 @@
 #include "core/common/zusatz.h"
 #include "gui/access/zugang.h"
 #include "gui/dialog/hilfe.h"
+#include "gui/rate/ezbkurse_texte.h"
 #include "gui/rate/form3_namen.h"
 #include "gui/rate/form3_texte.h"
 #include "gui/ui/bau.h"
@@ -62,10 +63,13 @@ TForm3::TForm3(QWidget* parent) : Formular(parent) {
                            QStyle::SP_DialogApplyButton);
     m_bitBtn2 = bau::knopf(this, "BitBtn2", {272, 312, 105, 25}, q(t::Abbrechen),
                            q(t::AbbrechenHinweis), QStyle::SP_DialogCancelButton);
+    setzeStandardKnopf(m_bitBtn1);
     setzeAbbruchKnopf(m_bitBtn2);
+    m_kursLaden = bau::knopf(this, "KursLaden", {144, 312, 105, 25}, q(ezbkurse_texte::KursLaden),
+                             q(ezbkurse_texte::KursLadenHinweis));
 
-    QWidget* reihenfolge[] = {m_edit[2], m_edit[3], m_edit[4], m_edit[5],
-                              m_edit[0], m_edit[1], m_bitBtn1, m_bitBtn2};
+    QWidget* reihenfolge[] = {m_edit[2], m_edit[3], m_edit[4],   m_edit[5], m_edit[0],
+                              m_edit[1], m_bitBtn1, m_kursLaden, m_bitBtn2};
     for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
         QWidget::setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 
@@ -74,6 +78,7 @@ TForm3::TForm3(QWidget* parent) : Formular(parent) {
                 [this, e](QWidget* naechster) { ExitEdit(e, naechster); });
     connect(m_bitBtn1, &QAbstractButton::clicked, this, [this] { BtnClick(m_bitBtn1); });
     connect(m_bitBtn2, &QAbstractButton::clicked, this, [this] { BtnClick(m_bitBtn2); });
+    connect(m_kursLaden, &QAbstractButton::clicked, this, [this] { KursLadenClick(); });
     form3_namen::richteEin(this);
     hilfe::fuerFenster(this, QStringLiteral("kursanpassung"));
 }
@@ -81,6 +86,7 @@ TForm3::TForm3(QWidget* parent) : Formular(parent) {
 void TForm3::ZeigeEntwurf() {
     m_label1->setText(q("1 " + Entwurf.Name1.str() + " ="));
     m_label2->setText(q(Entwurf.Name2.str()));
+    form3_namen::nenneKurs(this, Entwurf.Name1.str(), Entwurf.Name2.str());
     m_edit[0]->zeigeText(q(entwurf::kursText(Entwurf.Kurs)));
     m_edit[1]->zeigeText(q(zahlformat::ganz(Entwurf.Nachkomma)));
     m_edit[2]->zeigeText(q(Entwurf.Name1.str()));
@@ -97,6 +103,7 @@ void TForm3::Init_Form3() {
     ZeigeEntwurf();
     zeigeInfo();
     m_groupBox3->setVisible(!Uebernahme);
+    m_kursLaden->setVisible(ezbwahl::bietetKurse(Typ));
     (Uebernahme ? m_edit[0] : m_edit[2])->setFocus(Qt::TabFocusReason);
     m_richtetEin = false;
 }
@@ -148,6 +155,10 @@ void TForm3::ExitEdit(Eingabe* sender, QWidget* naechster) {
 }
 
 void TForm3::BtnClick(QObject* sender) {
+    // Enter presses "Fertig" with the focus still in a field, which then was never left:
+    // it is checked first.
+    if (auto* feld = qobject_cast<Eingabe*>(focusWidget()); sender == m_bitBtn1 && feld)
+        ExitEdit(feld, m_bitBtn1);
     // A click on "Fertig" that left a refused field behind does not close.
     if (sender == m_bitBtn1 && m_fehlerGezeigt)
         return;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/rate/entwurf.h"
+#include "core/rate/ezbwahl.h"
 #include "gui/ui/formular.h"
+
+#include <cstdint>
 
 class Eingabe;
 class QGroupBox;
@@ -16,6 +19,8 @@ public:
     TEntwurf Entwurf;
     // Before showing: true asks for rate and decimals only. After closing: true = accepted.
     bool Uebernahme = false;
+    // The sheet's conversion code: the currency variants offer the bank's rates.
+    std::uint8_t Typ = 0;
 
 protected:
     void aktivierung() override { Init_Form3(); }
@@ -29,9 +34,12 @@ private:
     void BtnClick(QObject* sender);
     void zeigeInfo();
     void zeigeFehler(const entwurf::Pruefung& pruefung);
+    void KursLadenClick();
+    void uebernimmEzb(const ezbwahl::Wahl& wahl, const std::string& herkunft);
 
     QAbstractButton* m_bitBtn1;
     QAbstractButton* m_bitBtn2;
+    QAbstractButton* m_kursLaden;
     QGroupBox* m_groupBox2;
     QGroupBox* m_groupBox3;
     QLabel* m_label1;

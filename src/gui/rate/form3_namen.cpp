@@ -17,7 +17,7 @@ using zugang::kind;
 void richteEin(QWidget* fenster) {
     // "1 Dollar =" before the rate field tells the units; the field is the rate.
     zugang::beschrifte(kind<QLabel>(fenster, "Label1"), kind(fenster, "Edit1"));
-    zugang::nenne(kind(fenster, "Edit1"), texte::q(form3_texte::KursName));
+    nenneKurs(fenster, {}, {});
     // Each of the other fields has a label that says what goes into it.
     const std::pair<const char*, const char*> paare[] = {{"Label3", "Edit2"},
                                                          {"Label7", "Edit3"},
@@ -31,6 +31,14 @@ void richteEin(QWidget* fenster) {
         auto* gruppe = kind<QGroupBox>(fenster, name);
         zugang::nenne(gruppe, gruppe->title());
     }
+}
+
+void nenneKurs(QWidget* fenster, const std::string& name1, const std::string& name2) {
+    namespace t = form3_texte;
+    std::string name(t::KursName);
+    if (!name1.empty() && !name2.empty())
+        name += std::string(t::KursIn) + name2 + std::string(t::KursJe) + name1;
+    zugang::nenne(kind(fenster, "Edit1"), texte::q(name));
 }
 
 } // namespace form3_namen

@@ -26,5 +26,9 @@ inline constexpr std::string_view Infotext =
 
 // Names that screen readers read.
 inline constexpr std::string_view KursName = "Umrechenkurs";
+// "Umrechenkurs in Deutsche Mark je US-Dollar": how many of the second unit one of the first
+// is worth.
+inline constexpr std::string_view KursIn = " in ";
+inline constexpr std::string_view KursJe = " je ";
 
 } // namespace form3_texte

@@ -1,6 +1,7 @@
 #include "gui/sheet/form2.h"
 
 #include "core/sitzung/sitzung.h"
+#include "gui/access/zugang.h"
 #include "gui/frame/loeschfeld.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/texte.h"
@@ -28,7 +29,9 @@ void TForm2::Init_Form2() {
         if (!AendKursClick())
             return;
         m_modell.kursErhalten(*zeile);
+        setWindowTitle(q(m_modell.titel()));
     }
+    beschrifteAenderung();
     m_button6->setVisible(m_modell.kursAenderbar());
     BauBlatt();
 }
@@ -45,12 +48,21 @@ void TForm2::BauBlatt() {
     ZeigeWerte(true, true);
 }
 
+void TForm2::bezugGeaendert() {
+    if (m_modell.mitMassstab())
+        setWindowTitle(q(m_modell.titel()));
+    beschrifte();
+}
+
 void TForm2::beschrifte() {
     const Umrechenmodell::Beschriftung b = m_modell.beschriftung();
     m_label[0]->setText(q(b.kursHin));
     m_label[1]->setText(q(b.kursZurueck));
     m_label[0]->adjustSize();
     m_label[1]->adjustSize();
+    m_kursStand->setText(q(b.kursStand));
+    zugang::nenne(m_kursStand, q(b.kursStand));
+    m_kursStand->setVisible(!b.kursStand.empty());
     m_label[2]->setText(q(b.einheit1));
     m_label[3]->setText(q(b.einheit2));
     m_label[4]->setText(q(m_modell.grundtext()));

@@ -6,6 +6,7 @@
 struct Sitzung;
 class TForm3;
 class TForm4;
+class TMassstabDialog;
 
 // The two-unit conversion sheet.
 class TForm2 : public Blattrahmen {
@@ -15,13 +16,15 @@ public:
     ~TForm2() override;
 
     void setzeDialoge(TForm3* form3, TForm4* form4);
+    // The scale calculation's dialog, which it shows in place of the rate dialog.
+    void setzeMassstabDialog(TMassstabDialog* dialog) { m_massstabDialog = dialog; }
 
     const ListBox* ListBox1() const { return m_listBox1; }
 
 protected:
     void aktivierung() override { Init_Form2(); }
     void LeereListen() override;
-    void bezugGeaendert() override { beschrifte(); }
+    void bezugGeaendert() override;
 
 private:
     void baueFenster();
@@ -30,8 +33,11 @@ private:
     // Handlers.
     void Init_Form2();
     // False when the sheet closed for want of a rate. `ausDemBlatt`: the user asked for a new
-    // rate, and the lists it empties can come back.
+    // rate (or scale), and the lists it empties can come back.
     bool AendKursClick(bool ausDemBlatt = false);
+    bool AendMassstabClick(bool ausDemBlatt);
+    // "&Kurs ändern", or "&Maßstab ändern" for the scale calculation.
+    void beschrifteAenderung();
     void Drucke();
 
     // Routines of the window.
@@ -42,8 +48,10 @@ private:
     Umrechenmodell m_modell;
     TForm3* m_form3 = nullptr;
     TForm4* m_form4 = nullptr;
+    TMassstabDialog* m_massstabDialog = nullptr;
 
     QLabel* m_label[8];
+    QLabel* m_kursStand;
     Eingabe* m_edit1;
     Eingabe* m_edit2;
     ListBox* m_listBox1 = nullptr;

@@ -14,6 +14,7 @@
 #include "gui/ui/listbox.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
+#include "gui/ui/symbole.h"
 #include "gui/ui/tastenkuerzel.h"
 
 #include <QLabel>
@@ -31,8 +32,7 @@ void setzeSchrift(QWidget* w, const char* familie, int pixel) {
 }
 } // namespace
 
-TForm2::TForm2(Sitzung& sitzung, QWidget* parent)
-    : Blattrahmen(parent), m_modell(sitzung) {
+TForm2::TForm2(Sitzung& sitzung, QWidget* parent) : Blattrahmen(parent), m_modell(sitzung) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     setzeClientGroesse(399, 481);
@@ -46,6 +46,9 @@ TForm2::TForm2(Sitzung& sitzung, QWidget* parent)
 void TForm2::baueFenster() {
     m_label[0] = bau::label(this, "Label1", {8, 8, 0, 0});
     m_label[1] = bau::label(this, "Label2", {8, 24, 0, 0});
+    // Under the two rate lines: where a rate taken from the bank's file came from.
+    m_kursStand = bau::label(this, "KursStand", {8, 40, 265, 13});
+    m_kursStand->hide();
     m_edit1 = bau::control<Eingabe>(this, "Edit1", {8, 56, 129, 22});
     m_label[2] = bau::label(this, "Label3", {144, 56, 249, 25});
     m_edit2 = bau::control<Eingabe>(this, "Edit2", {8, 80, 129, 22});
@@ -75,11 +78,11 @@ void TForm2::baueFenster() {
         setzeSchrift(l, "Terminal", 8);
 
     m_button2 = bau::knopf(this, "Button2", {288, 112, 100, 25}, q(b::Berechnen),
-                           q(b::BerechnenHinweis), QStyle::SP_BrowserReload);
+                           q(b::BerechnenHinweis), symbole::Berechnen);
     m_button6 = bau::knopf(this, "Button6", {288, 184, 100, 25}, q(t::KursAendern),
                            q(t::KursAendernHinweis));
     m_button3 = bau::knopf(this, "Button3", {288, 264, 100, 25}, q(b::Drucken),
-                           q(b::DruckenHinweis), QStyle::SP_DialogSaveButton);
+                           q(b::DruckenHinweis), symbole::Drucken);
     // In the free place of the right-hand column, between "Drucken" and "Daten löschen".
     m_buttonTabelle =
         bau::knopf(this, "ButtonTabelle", {288, 316, 100, 25}, q(tabellendialog_texte::Knopf),

@@ -12,6 +12,7 @@
 #include "gui/ui/listbox.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
+#include "gui/ui/symbole.h"
 #include "gui/ui/tastenkuerzel.h"
 
 #include <QLabel>
@@ -64,9 +65,9 @@ void TForm5::baueFenster() {
     m_label4->setWordWrap(true);
 
     m_button2 = bau::knopf(this, "Button2", {328, 144, 100, 25}, q(b::Berechnen),
-                           q(b::BerechnenHinweis), QStyle::SP_DialogApplyButton);
+                           q(b::BerechnenHinweis), symbole::Berechnen);
     m_button3 = bau::knopf(this, "Button3", {328, 192, 100, 25}, q(b::Drucken),
-                           q(b::DruckenHinweis), QStyle::SP_FileDialogDetailedView);
+                           q(b::DruckenHinweis), symbole::Drucken);
     m_button4 = bau::knopf(this, "Button4", {328, 240, 100, 25}, q(b::Loeschen),
                            q(b::LoeschenHinweis), QStyle::SP_TrashIcon);
     m_button1 = bau::knopf(this, "Button1", {328, 288, 100, 25}, q(b::Schliessen),

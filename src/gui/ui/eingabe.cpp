@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace {
@@ -17,13 +20,19 @@ bool zaehlt(const QFocusEvent* event) {
 qsizetype zeichen(const QString& s) {
     return static_cast<qsizetype>(text::zeichenAnzahl(texte::utf8(s)));
 }
+// QLineEdit keeps this much room between its contents rectangle and the text.
+constexpr int Innenrand = 2;
+const QString Auslassung = QStringLiteral("…");
 } // namespace
 
 Eingabe::Eingabe(QWidget* parent) : QLineEdit(parent) {
     // QLineEdit's own limit counts UTF-16 units and would split an emoji; the field keeps
     // its limit itself. QLineEdit reports an edit (textEdited) before the change of text
     // (textChanged), so m_vorher still holds the text before the edit.
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& neu) { m_vorher = neu; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& neu) {
+        m_vorher = neu;
+        zeigeGanzesWennAbgeschnitten();
+    });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& neu) { begrenze(neu); });
 }
 
@@ -85,4 +94,58 @@ void Eingabe::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (zaehlt(event))
         emit verlassen(QApplication::focusWidget());
+}
+
+QRect Eingabe::textflaeche() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(textMargins())
+        .adjusted(Innenrand, 0, -Innenrand, 0);
+}
+
+bool Eingabe::abgeschnitten() const {
+    return fontMetrics().horizontalAdvance(displayText()) > textflaeche().width();
+}
+
+void Eingabe::zeigeGanzesWennAbgeschnitten() {
+    const bool zeigen = abgeschnitten();
+    if (!zeigen && !m_ganzesGezeigt)
+        return;
+    m_ganzesGezeigt = zeigen;
+    setToolTip(zeigen ? displayText() : QString());
+    setAccessibleDescription(zeigen ? displayText() : QString());
+}
+
+void Eingabe::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    zeigeGanzesWennAbgeschnitten();
+}
+
+void Eingabe::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!abgeschnitten())
+        return;
+    // Where the text starts and ends, from the cursor that QLineEdit keeps in view.
+    const QString text = displayText();
+    const QFontMetrics masse = fontMetrics();
+    const QRect flaeche = textflaeche();
+    const int anfang =
+        cursorRect().center().x() - masse.horizontalAdvance(text.left(cursorPosition()));
+    const int ende = anfang + masse.horizontalAdvance(text);
+    const int breite = masse.horizontalAdvance(Auslassung) + 1;
+    QPainter maler(this);
+    maler.setFont(font());
+    // QLineEdit draws the text into its room between the area and the frame, too.
+    const auto markiere = [&](int x) {
+        const QRect stelle(x, flaeche.top(), breite + Innenrand, flaeche.height());
+        maler.fillRect(stelle, palette().brush(QPalette::Base));
+        maler.setPen(palette().color(QPalette::Text));
+        maler.drawText(stelle, Qt::AlignCenter, Auslassung);
+    };
+    if (anfang < flaeche.left() - 1)
+        markiere(flaeche.left() - Innenrand);
+    if (ende > flaeche.right() + 1)
+        markiere(flaeche.right() + 1 - breite);
 }

@@ -17,6 +17,10 @@ public:
     int tippgrenze() const { return m_tippgrenze; }
     void zeigeText(const QString& text);
 
+    // The text is wider than the field: "…" marks the side that is cut, and the tooltip and
+    // the accessible description carry the whole text.
+    bool abgeschnitten() const;
+
 signals:
     void betreten();
     void verlassen(QWidget* naechster);
@@ -24,11 +28,16 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void begrenze(const QString& neu);
+    QRect textflaeche() const;
+    void zeigeGanzesWennAbgeschnitten();
 
     int m_tippgrenze = 32767;
-    qsizetype m_grenze = 32767; // the typed limit, or the length of a longer shown text
-    QString m_vorher;           // the text before the user's edit
+    qsizetype m_grenze = 32767;   // the typed limit, or the length of a longer shown text
+    QString m_vorher;             // the text before the user's edit
+    bool m_ganzesGezeigt = false; // the tooltip and description carry the cut text
 };

@@ -1,7 +1,11 @@
 #include "gui/ui/listbox.h"
 
+#include "gui/ui/fokusstil.h"
+
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -71,8 +75,15 @@ void ListBox::setzeAuswahl(int index) {
     if (index < 0 || index >= count()) {
         clearSelection();
         setCurrentRow(-1);
-    } else {
+    } else if (hasFocus()) {
         setCurrentRow(index);
+    } else {
+        // Only the list that has the focus has a current line: screen readers take the
+        // current line of a list for the focused object, whether the list has the focus or not.
+        setCurrentRow(-1);
+        clearSelection();
+        item(index)->setSelected(true);
+        scrollToItem(item(index));
     }
 }
 
@@ -129,4 +140,40 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ListBox::wheelEvent(QWheelEvent* event) {
     nachEingabe([this, event] { QListWidget::wheelEvent(event); });
+}
+
+void ListBox::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (count() > 0 || !hasFocus())
+        return;
+    QPainter maler(viewport());
+    Fokusstil::zeichneFokus(&maler, viewport()->rect(), palette().color(QPalette::Text));
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    // The selected line becomes the current one again, where the keys go on from.
+    // It does not scroll there: a click that brought the focus goes to the line it hit.
+    if (const int gewaehlt = auswahl(); gewaehlt >= 0 && currentRow() != gewaehlt) {
+        const QSignalBlocker sperre(this);
+        const bool rollt = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(model()->index(gewaehlt, 0),
+                                          QItemSelectionModel::NoUpdate);
+        setAutoScroll(rollt);
+    }
+    QListWidget::focusInEvent(event);
+    if (count() == 0)
+        viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    // Window switches and popups (the list's own menu) keep the focus in the list.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason &&
+        currentRow() >= 0) {
+        const QSignalBlocker sperre(this);
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    if (count() == 0)
+        viewport()->update();
 }

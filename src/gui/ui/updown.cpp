@@ -1,13 +1,33 @@
 #include "gui/ui/updown.h"
 
+#include "gui/ui/fokusstil.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <algorithm>
 
+namespace {
+// An arrow that carries the focus mark of its up-down control.
+class Pfeil : public QToolButton {
+public:
+    explicit Pfeil(QWidget* updown) : QToolButton(updown) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QToolButton::paintEvent(event);
+        if (!parentWidget()->hasFocus())
+            return;
+        QPainter maler(this);
+        Fokusstil::zeichneFokus(&maler, rect(), palette().color(QPalette::ButtonText));
+    }
+};
+} // namespace
+
 UpDown::UpDown(QWidget* parent, int minimum, int maximum)
     : QWidget(parent), m_minimum(minimum), m_maximum(maximum), m_position(minimum),
-      m_hoch(new QToolButton(this)), m_runter(new QToolButton(this)) {
+      m_hoch(new Pfeil(this)), m_runter(new Pfeil(this)) {
     setFocusPolicy(Qt::StrongFocus);
     m_hoch->setObjectName(QStringLiteral("hoch"));
     m_runter->setObjectName(QStringLiteral("runter"));
@@ -52,4 +72,16 @@ void UpDown::resizeEvent(QResizeEvent*) {
     const int halb = height() / 2;
     m_hoch->setGeometry(0, 0, width(), halb);
     m_runter->setGeometry(0, halb, width(), height() - halb);
+}
+
+void UpDown::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    m_hoch->update();
+    m_runter->update();
+}
+
+void UpDown::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    m_hoch->update();
+    m_runter->update();
 }

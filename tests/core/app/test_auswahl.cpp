@@ -19,8 +19,9 @@ TEST(Auswahl, jederTypHatGenauEinZiel) {
         }
     }
     EXPECT_EQ(gesehen.size(), 19u);
-    EXPECT_EQ(auswahl::ziel(45), auswahl::Ziel::KeinDatenblatt);
-    EXPECT_EQ(auswahl::ziel(53), auswahl::Ziel::KeinDatenblatt);
+    EXPECT_EQ(auswahl::ziel(45), auswahl::Ziel::Windchillblatt);
+    EXPECT_EQ(auswahl::ziel(53), auswahl::Ziel::Umrechenblatt);
+    EXPECT_EQ(auswahl::ziel(46), auswahl::Ziel::KeinDatenblatt);
     EXPECT_EQ(auswahl::ziel(44), auswahl::Ziel::Temperaturblatt);
 }
 
@@ -54,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Typen, KatalogTabelle,
                                            KatalogFall{"freierKurs", 13, 0.0L, 3, 99, ""},
                                            KatalogFall{"zoll", 23, 2.54L, 2, 2, "\""},
                                            KatalogFall{"landmeile", 22, 1.6093L, 4, 2, "Meilen"},
-                                           KatalogFall{"registertonnen", 52, 2.8316L, 4, 1, "RT"}),
+                                           KatalogFall{"registertonnen", 52, 2.8316L, 4, 1, "RT"},
+                                           // The scale gives the units and the rate.
+                                           KatalogFall{"massstab", 53, 0.0L, 3, 99, ""}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(Katalog, unbekannterTypLaesstDasDatenblattStehen) {
@@ -62,6 +65,8 @@ TEST(Katalog, unbekannterTypLaesstDasDatenblattStehen) {
     s.Typ = 11;
     katalog::lade(s);
     s.Typ = 45;
+    EXPECT_EQ(katalog::lade(s), nullptr);
+    s.Typ = 54;
     EXPECT_EQ(katalog::lade(s), nullptr);
     EXPECT_EQ(s.Datenblatt.Kurs, 1.95583L);
     EXPECT_EQ(s.Datenblatt.Name1.str(), "€uro");

@@ -199,7 +199,7 @@ TEST_F(GanzDatei, ordnerOhneSchreibrecht) {
     bool gemountet = false;
     if (::geteuid() == 0) {
         if (::mount("tmpfs", gesperrt.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0)
-            GTEST_SKIP() << "als root ohne Recht, ein tmpfs einzuhängen: " << std::strerror(errno);
+            GTEST_SKIP() << "root without the right to mount a tmpfs: " << std::strerror(errno);
         gemountet = true;
     } else {
         fs::permissions(gesperrt, fs::perms::owner_read | fs::perms::owner_exec);
@@ -221,11 +221,11 @@ class VolleDisk : public GanzDatei {
 protected:
     void SetUp() override {
         if (::geteuid() != 0)
-            GTEST_SKIP() << "eine volle Disk braucht ein eigenes tmpfs, das nur root einhängt";
+            GTEST_SKIP() << "a full disk needs a tmpfs of its own, which only root can mount";
         klein = ordner / "klein";
         fs::create_directory(klein);
         if (::mount("tmpfs", klein.c_str(), "tmpfs", 0, "size=64k") != 0)
-            GTEST_SKIP() << "tmpfs nicht einhängbar: " << std::strerror(errno);
+            GTEST_SKIP() << "tmpfs cannot be mounted: " << std::strerror(errno);
         gemountet = true;
     }
     void TearDown() override {

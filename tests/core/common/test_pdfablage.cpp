@@ -248,11 +248,11 @@ TEST_F(PdfAblage, legtOrdnerNurImHeimAn) {
 // A home on a read-only file system: the message says so, not that something is missing.
 TEST_F(PdfAblage, schreibgeschuetztesHeimNenntDenWahrenGrund) {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "ein schreibgeschütztes Dateisystem hängt nur root ein";
+        GTEST_SKIP() << "only root can mount a read-only file system";
     const std::filesystem::path heim = m_ordner / "heim";
     std::filesystem::create_directory(heim);
     if (::mount("tmpfs", heim.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0)
-        GTEST_SKIP() << "tmpfs nicht einhängbar: " << std::strerror(errno);
+        GTEST_SKIP() << "tmpfs cannot be mounted: " << std::strerror(errno);
     const ganzdatei::Ergebnis r = pdfablage::legeOrdnerAn(heim / "Dokumente", heim);
     ::umount(heim.c_str());
     EXPECT_FALSE(r.ok);

@@ -105,7 +105,7 @@ protected:
 
 TEST_F(XlsxTabelle, openpyxlLiestZahlenAlsZahlenMitDenNachkommastellenDesBlatts) {
     if (!hatOpenpyxl())
-        GTEST_SKIP() << "python3-openpyxl fehlt (sh scripts/pakete.sh test)";
+        GTEST_SKIP() << "python3-openpyxl is missing (sh scripts/pakete.sh test installs it)";
     // Kilometres and miles at four decimals; a symbol that looks like a formula.
     Tabelle t{{"km", "=2+3"}, {}};
     t.zeilen.push_back({linie(1.0L, 17, 4), linie(0.621371L, 17, 4)});
@@ -133,7 +133,7 @@ TEST_F(XlsxTabelle, openpyxlLiestZahlenAlsZahlenMitDenNachkommastellenDesBlatts)
 
 TEST_F(XlsxTabelle, temperaturlistenMitIhrenDreiSpalten) {
     if (!hatOpenpyxl())
-        GTEST_SKIP() << "python3-openpyxl fehlt (sh scripts/pakete.sh test)";
+        GTEST_SKIP() << "python3-openpyxl is missing (sh scripts/pakete.sh test installs it)";
     ASSERT_TRUE(xlsxtabelle::schreibe(datei, temperaturen()).ok);
     const std::vector<std::string> z = zellen(datei);
     ASSERT_GE(z.size(), 15u);
@@ -150,11 +150,14 @@ TEST_F(XlsxTabelle, temperaturlistenMitIhrenDreiSpalten) {
 
 TEST_F(XlsxTabelle, ssconvertZeigtDieZahlenDerListen) {
     if (!fuehreAus("command -v ssconvert >/dev/null").ok)
-        GTEST_SKIP() << "gnumeric (ssconvert) fehlt (sh scripts/pakete.sh test)";
+        GTEST_SKIP() << "gnumeric (ssconvert) is missing (sh scripts/pakete.sh test installs it)";
     const Tabelle t = temperaturen();
     ASSERT_TRUE(xlsxtabelle::schreibe(datei, t).ok);
     const fs::path csv = tmp.pfad() / "aus.csv";
-    const Lauf l = fuehreAus("ssconvert '" + datei.string() + "' '" + csv.string() + "' 2>&1");
+    // In the C locale, whatever locales the machine has: with de_DE.UTF-8 Gnumeric writes
+    // decimal commas and quotes the fields.
+    const Lauf l =
+        fuehreAus("LC_ALL=C.UTF-8 ssconvert '" + datei.string() + "' '" + csv.string() + "' 2>&1");
     ASSERT_TRUE(l.ok) << l.aus;
     // Gnumeric writes the values with a decimal point and without the trailing zeros.
     const std::vector<std::string> z = zeilen(lies(csv));
@@ -196,11 +199,11 @@ TEST_F(XlsxTabelle, einBestaetigterNameWirdGanzErsetzt) {
 // byte and nothing else is left.
 TEST_F(XlsxTabelle, volleDiskLaesstDieBestaetigteAlteDateiStehen) {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "eine volle Disk braucht ein eigenes tmpfs, das nur root einhängt";
+        GTEST_SKIP() << "a full disk needs a tmpfs of its own, which only root can mount";
     const fs::path klein = tmp.pfad() / "klein";
     fs::create_directory(klein);
     if (::mount("tmpfs", klein.c_str(), "tmpfs", 0, "size=16k") != 0)
-        GTEST_SKIP() << "tmpfs nicht einhängbar: " << std::strerror(errno);
+        GTEST_SKIP() << "tmpfs cannot be mounted: " << std::strerror(errno);
     struct Aushaengen {
         fs::path p;
         ~Aushaengen() { ::umount(p.c_str()); }

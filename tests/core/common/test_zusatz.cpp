@@ -2,7 +2,11 @@
 #include "core/common/signal.h"
 #include "core/common/zusatz.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -48,5 +52,24 @@ TEST(Signal, spieltJedeArtUndFolgtTonAn) {
     TonAn = true;
     EXPECT_EQ(aufnahme.arten(), (std::vector<std::uint32_t>{2, 3, 7, 5}));
 }
+
+#if !defined(_WIN32)
+// Without a sound device every kind of sound passes quietly: nothing of the sound library
+// reaches the terminal.
+TEST(Signal, ohneTongeraetBleibtDasTerminalStill) {
+    std::ifstream karten("/proc/asound/cards");
+    const std::string liste((std::istreambuf_iterator<char>(karten)), {});
+    if (karten.is_open() && liste.find("no soundcards") == std::string::npos)
+        GTEST_SKIP() << "this machine has a sound device: the test would sound on it";
+    EXPECT_EXIT(
+        {
+            for (std::uint32_t art :
+                 {ton::Ausrufezeichen, ton::Frage, ton::Information, ton::Fehler, std::uint32_t{0}})
+                Signal(art, true);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^$");
+}
+#endif
 
 } // namespace

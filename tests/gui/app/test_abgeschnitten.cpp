@@ -4,16 +4,19 @@
 #include "core/print/druckaufnahme.h"
 #include "gui/app/form1.h"
 #include "gui/app/programm.h"
+#include "gui/dialog/meldung.h"
 #include "gui/print/form4.h"
 #include "gui/rate/form3.h"
+#include "gui/rate/massstabdialog.h"
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/eingabe.h"
-#include "gui/dialog/meldung.h"
 #include "gui/ui/radio.h"
+#include "gui/windchill/form6.h"
 #include "support/fenstertest.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -184,6 +187,38 @@ QWidget* blatt(Programm& p, std::uint8_t typ) {
     return &p.form2();
 }
 
+void klicke(QWidget* fenster, const char* name);
+
+QWidget* windchillblatt(Programm& p) {
+    p.sitzung.Typ = 45;
+    p.form6().oeffneModal();
+    fenstertest::verarbeite();
+    return &p.form6();
+}
+
+// The scale calculation after the scale dialog took `massstab`.
+QWidget* massstabsblatt(Programm& p, const char* massstab, int plan, int natur) {
+    const QString text = QString::fromUtf8(massstab);
+    fenstertest::wennModal("Massstab", [text, plan, natur](QWidget* dialog) {
+        dialog->findChild<QComboBox*>("MassstabWahl")->setEditText(text);
+        dialog->findChild<QComboBox*>("PlanEinheit")->setCurrentIndex(plan);
+        dialog->findChild<QComboBox*>("NaturEinheit")->setCurrentIndex(natur);
+        QTest::mouseClick(dialog->findChild<QAbstractButton*>("MassstabOk"), Qt::LeftButton);
+    });
+    return blatt(p, 53);
+}
+
+QWidget* massstabsdialog(Programm& p, const char* fehlerEingabe) {
+    TMassstabDialog& d = p.massstab();
+    d.oeffneModal();
+    fenstertest::verarbeite();
+    if (fehlerEingabe) {
+        d.findChild<QComboBox*>("MassstabWahl")->setEditText(QString::fromUtf8(fehlerEingabe));
+        klicke(&d, "MassstabOk");
+    }
+    return &d;
+}
+
 QWidget* temperaturblatt(Programm& p, std::uint8_t typ) {
     p.sitzung.Typ = typ;
     p.form5().oeffneModal();
@@ -305,6 +340,28 @@ const Zustand Zustaende[] = {
          fenstertest::verarbeite();
          return f;
      }},
+    {"windchill", [](Programm& p) { return windchillblatt(p); }},
+    {"windchillTabelleUndFehler",
+     [](Programm& p) {
+         QWidget* f = windchillblatt(p);
+         klicke(f, "Button5");
+         tippeUeber(f->findChild<Eingabe*>("Edit1"), QStringLiteral("11"));
+         QTest::keyClick(f->findChild<Eingabe*>("Edit1"), Qt::Key_Return);
+         fenstertest::verarbeite();
+         return f;
+     }},
+    {"windchillLoeschtafel",
+     [](Programm& p) {
+         QWidget* f = windchillblatt(p);
+         klicke(f, "Button4");
+         return f;
+     }},
+    {"massstabKarte", [](Programm& p) { return massstabsblatt(p, "1 : 25.000", 1, 2); }},
+    // The longest unit names both ways, and a rate line with the longest numbers.
+    {"massstabLang", [](Programm& p) { return massstabsblatt(p, "1 : 100.000.000", 0, 3); }},
+    {"massstabVergroesserung", [](Programm& p) { return massstabsblatt(p, "87:1", 2, 0); }},
+    {"massstabsdialog", [](Programm& p) { return massstabsdialog(p, nullptr); }},
+    {"massstabsdialogFehler", [](Programm& p) { return massstabsdialog(p, "2 : 3"); }},
     {"temperaturLoeschtafel",
      [](Programm& p) {
          QWidget* f = temperaturblatt(p, 41);

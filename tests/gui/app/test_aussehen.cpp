@@ -5,6 +5,7 @@
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/fokusstil.h"
+#include "gui/windchill/form6.h"
 #include "support/fenstertest.h"
 
 #include <QAbstractButton>
@@ -186,6 +187,23 @@ int verdeckteTextpixel(QAbstractButton* knopf) {
     }
     EXPECT_GT(textPixel, 0) << "no text drawn";
     return verdeckt;
+}
+
+// "&Berechnen" and "&Drucken" wear the same glyphs on every sheet, and the two differ.
+TEST(Knopfglyphen, gleicheKnoepfeTragenAufAllenBlaetternDieselbeGlyphe) {
+    Programm programm;
+    const auto glyphe = [](QWidget* blatt, const char* name) {
+        auto* k = blatt->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        return k->icon().pixmap(k->iconSize()).toImage();
+    };
+    for (const char* name : {"Button2", "Button3"}) {
+        SCOPED_TRACE(name);
+        const QImage umrechenblatt = glyphe(&programm.form2(), name);
+        ASSERT_FALSE(umrechenblatt.isNull());
+        EXPECT_EQ(umrechenblatt, glyphe(&programm.form5(), name));
+        EXPECT_EQ(umrechenblatt, glyphe(&programm.form6(), name));
+    }
+    EXPECT_NE(glyphe(&programm.form2(), "Button2"), glyphe(&programm.form2(), "Button3"));
 }
 
 // In every style this Qt has (on Windows its native one too), no glyph of a button covers

@@ -36,7 +36,8 @@ protected:
         form1 = std::make_unique<TForm1>(sitzung);
         form2.hauptfenster = form1.get();
         form5.hauptfenster = form1.get();
-        form1->setzeBlaetter(&form2, &form5);
+        form6.hauptfenster = form1.get();
+        form1->setzeBlaetter(&form2, &form5, &form6);
         form1->show();
         fenstertest::verarbeite();
     }
@@ -55,6 +56,7 @@ protected:
     Sitzung sitzung;
     Blattattrappe form2{"Form2"};
     Blattattrappe form5{"Form5"};
+    Blattattrappe form6{"Form6"};
     std::unique_ptr<TForm1> form1;
 };
 
@@ -110,7 +112,7 @@ struct TypFall {
     int art;
     int variante;
     int typ;
-    const char* ziel; // objectName of the window that opens, or "" for the message
+    const char* ziel; // objectName of the window that opens
     const char* info;
 };
 
@@ -130,20 +132,15 @@ TEST_P(Typen, umrechnenOeffnetDasBlattDesTyps) {
     const std::string ziel = f.ziel;
     EXPECT_EQ(form2.aktivierungen, ziel == "Form2" ? 1 : 0);
     EXPECT_EQ(form5.aktivierungen, ziel == "Form5" ? 1 : 0);
-    if (!ziel.empty()) {
-        // Hidden while the sheet is open, back afterwards; no message.
-        EXPECT_FALSE((ziel == "Form2" ? form2 : form5).hauptfensterSichtbar);
-        EXPECT_TRUE(antworten.aufrufe().empty());
-        EXPECT_TRUE(toene.arten().empty());
-    } else {
-        ASSERT_EQ(antworten.aufrufe().size(), 1u);
-        EXPECT_EQ(antworten.aufrufe()[0].art, meldung::Art::Information);
-        EXPECT_EQ(antworten.aufrufe()[0].text,
-                  "Für diese Wandlex wurde noch kein Datenblatt aktiviert. \n\r"
-                  "Bitte wählen Sie eine andere Wandlex oder beenden Sie das Programm.");
-        EXPECT_EQ(toene.arten(), std::vector<std::uint32_t>{2});
-        EXPECT_EQ(info(), QString::fromUtf8(f.info));
-    }
+    EXPECT_EQ(form6.aktivierungen, ziel == "Form6" ? 1 : 0);
+    // Every variant opens its sheet: hidden while the sheet is open, back afterwards; no
+    // message.
+    const Blattattrappe& blatt = ziel == "Form2" ? form2 : ziel == "Form5" ? form5 : form6;
+    EXPECT_EQ(blatt.aktivierungen, 1);
+    EXPECT_FALSE(blatt.hauptfensterSichtbar);
+    EXPECT_TRUE(antworten.aufrufe().empty());
+    EXPECT_TRUE(toene.arten().empty());
+    EXPECT_EQ(info(), QString::fromUtf8(f.info));
     EXPECT_TRUE(form1->isVisible());
 }
 
@@ -167,10 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypFall{"kelvinCelsius", 3, 1, 42, "Form5", "Wandlex  'Kelvin <-> Celsius'"},
         TypFall{"kelvinFahrenheit", 3, 2, 43, "Form5", "Wandlex  'Kelvin <-> Fahrenheit'"},
         TypFall{"celsiusFahrenheit", 3, 3, 44, "Form5", "Wandlex  'Celsius <-> Fahrenheit'"},
-        TypFall{"windchillHatKeinBlatt", 3, 4, 45, "", "Kälteempfinden mit Windchill-Faktor"},
+        TypFall{"windchill", 3, 4, 45, "Form6", "Kälteempfinden mit Windchill-Faktor"},
         TypFall{"leistung", 4, 0, 51, "Form2", "Wandlex  'PS <-> KW'"},
         TypFall{"registertonnen", 4, 1, 52, "Form2", "Registertonnen (auch BRT) <-> m³"},
-        TypFall{"massstabHatKeinBlatt", 4, 2, 53, "", "Maßstabsberechnung"}),
+        TypFall{"massstab", 4, 2, 53, "Form2", "Maßstabsberechnung"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Hauptfenster, enterDruecktUmrechnen) {
@@ -255,7 +252,13 @@ TEST_F(Hauptfenster, infoUndHinweisZeigenIhreBoxen) {
     EXPECT_TRUE(antworten.aufrufe()[0].text.startsWith(
         "Das Programm dient zum einfachen Umrechnen von Werten.\rEs können Geldbeträge, Längen, "
         "Geschwindigkeiten usw. umgewandelt und ausgedruckt werden.\r\r"));
+    EXPECT_TRUE(
+        antworten.aufrufe()[0].text.endsWith(QStringLiteral("\r\rVersion " WANDLEX_VERSION)))
+        << antworten.aufrufe()[0].text.toStdString();
     EXPECT_EQ(antworten.aufrufe()[1].art, meldung::Art::Hinweis);
+    // The notice grants what the licence grants: passing the program on changed, too.
+    EXPECT_TRUE(antworten.aufrufe()[1].text.contains(QStringLiteral("MIT-Lizenz")));
+    EXPECT_FALSE(antworten.aufrufe()[1].text.contains(QStringLiteral("unverändert")));
     EXPECT_EQ(toene.arten(), (std::vector<std::uint32_t>{2, 2}));
     EXPECT_EQ(knopf("Info1")->toolTip(), "Infos zum Programm");
 }

@@ -3,8 +3,10 @@
 #include "gui/app/programm.h"
 #include "gui/print/form4.h"
 #include "gui/rate/form3.h"
+#include "gui/rate/massstabdialog.h"
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
+#include "gui/windchill/form6.h"
 #include "support/fenstertest.h"
 
 #include <QAbstractButton>
@@ -61,6 +63,15 @@ void runde(Programm& p, int i) {
     if (i % 50 == 25)
         klicke(&p.form5(), "Button5"); // norm list of the current scale
     p.form5().close();
+
+    p.sitzung.Typ = 45;
+    p.form6().oeffneModal();
+    if (i % 50 == 10)
+        klicke(&p.form6(), "Button5"); // the chart's 192 records
+    p.form6().close();
+
+    p.massstab().oeffneModal();
+    p.massstab().close();
     QCoreApplication::processEvents();
 }
 

@@ -1,13 +1,15 @@
 #include "gui/app/form1.h"
 #include "gui/app/programm.h"
+#include "gui/dialog/dateiwahl.h"
+#include "gui/dialog/meldung.h"
 #include "gui/print/form4.h"
 #include "gui/rate/form3.h"
+#include "gui/rate/massstabdialog.h"
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
-#include "gui/dialog/dateiwahl.h"
 #include "gui/ui/fokusstil.h"
 #include "gui/ui/listbox.h"
-#include "gui/dialog/meldung.h"
+#include "gui/windchill/form6.h"
 #include "support/fenstertest.h"
 #include "support/tempordner.h"
 #include "zugangstest.h"
@@ -193,6 +195,85 @@ INSTANTIATE_TEST_SUITE_P(
                       MenueFall{"temperaturShiftF10", 41, "Edit1", "ListBox1", true}),
     [](const auto& info) { return info.param.name; });
 
+// The start builds the main window only; "Umrechnen" builds the sheets and shows one.
+TEST(Programmstart, bautDieBlaetterErstBeimErstenUmrechnen) {
+    const auto da = [](const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name))
+                return true;
+        return false;
+    };
+    Programm programm;
+    TForm1& form1 = programm.form1();
+    form1.show();
+    fenstertest::verarbeite();
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6"})
+        EXPECT_FALSE(da(name)) << name;
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    fenstertest::wennModal("Form2", [](QWidget* blatt) { blatt->close(); });
+    QTest::mouseClick(kind<QAbstractButton>(&form1, "Button1"), Qt::LeftButton);
+    fenstertest::verarbeite();
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6"})
+        EXPECT_TRUE(da(name)) << name;
+    form1.hide();
+}
+
+// Esc in the deletion panel deletes nothing and closes it, as "Abbrechen" with OK does.
+struct LoeschFall {
+    const char* name;
+    std::uint8_t typ;
+    const char* loeschen; // the button that opens the panel
+    const char* feld;     // the panel
+    const char* liste;
+};
+
+class EscImLoeschfeld : public ::testing::TestWithParam<LoeschFall> {
+protected:
+    void TearDown() override {
+        zugangstest::schliesseBlaetter(programm);
+        fenstertest::verarbeite();
+    }
+    Programm programm;
+};
+
+TEST_P(EscImLoeschfeld, schliesstOhneZuLoeschen) {
+    const LoeschFall& f = GetParam();
+    programm.sitzung.Typ = f.typ;
+    Formular* w = f.typ / 10 == 4 ? static_cast<Formular*>(&programm.form5())
+                                  : static_cast<Formular*>(&programm.form2());
+    w->oeffneModal();
+    fenstertest::verarbeite();
+    w->activateWindow();
+    fenstertest::verarbeite();
+    ASSERT_TRUE(tabBis(w, "Edit1"));
+    QWidget* feld = w->focusWidget();
+    tippe(feld, QStringLiteral("250"));
+    QTest::keyClick(feld, Qt::Key_Return);
+    fenstertest::verarbeite();
+    auto* liste = kind<ListBox>(w, f.liste);
+    const int vorher = liste->anzahl();
+    ASSERT_GE(vorher, 1);
+    ASSERT_TRUE(tabBis(w, f.loeschen));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+    fenstertest::verarbeite();
+    auto* panel = kind<QWidget>(w, f.feld);
+    ASSERT_TRUE(panel->isVisible());
+    QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+    fenstertest::verarbeite();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(liste->anzahl(), vorher);
+    EXPECT_TRUE(kind<QWidget>(w, f.loeschen)->isEnabled());
+    ASSERT_NE(w->focusWidget(), nullptr);
+    EXPECT_FALSE(panel->isAncestorOf(w->focusWidget()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tastatur, EscImLoeschfeld,
+    ::testing::Values(LoeschFall{"umrechenblatt", 21, "Button5", "GroupBox1", "ListBox1"},
+                      LoeschFall{"temperatur", 41, "Button4", "GroupBox1", "ListBox1"}),
+    [](const auto& info) { return info.param.name; });
+
 // F1 opens the help page of the window it is pressed in; Esc closes it again.
 struct HilfeFall {
     const char* name;
@@ -255,9 +336,18 @@ TEST_P(Hilfe, f1OeffnetDieSeiteDesFensters) {
         EXPECT_TRUE(form3.isVisible());
         return;
     }
+    if (seite == "massstab") {
+        programm.massstab().oeffneModal();
+        fenstertest::verarbeite();
+        programm.massstab().activateWindow();
+        fenstertest::verarbeite();
+        pruefeF1(&programm.massstab(), f);
+        return;
+    }
     Formular& blatt = seite == "temperaturen" ? static_cast<Formular&>(programm.form5())
+                      : seite == "windchill"  ? static_cast<Formular&>(programm.form6())
                                               : static_cast<Formular&>(programm.form2());
-    programm.sitzung.Typ = seite == "temperaturen" ? 41 : 21;
+    programm.sitzung.Typ = seite == "temperaturen" ? 41 : seite == "windchill" ? 45 : 21;
     blatt.oeffneModal();
     fenstertest::verarbeite();
     blatt.activateWindow();
@@ -285,13 +375,15 @@ INSTANTIATE_TEST_SUITE_P(
                       HilfeFall{"umrechenblatt", "umrechenblatt", "Umrechenblatt"},
                       HilfeFall{"kursanpassung", "kursanpassung", "Kursanpassung"},
                       HilfeFall{"drucken", "drucken", "Daten ausdrucken"},
-                      HilfeFall{"temperaturen", "temperaturen", "Temperaturblatt"}),
+                      HilfeFall{"temperaturen", "temperaturen", "Temperaturblatt"},
+                      HilfeFall{"windchill", "windchill", "Gefühlte Temperatur (Windchill)"},
+                      HilfeFall{"massstab", "massstab", "Maßstabsberechnung"}),
     [](const auto& info) { return info.param.name; });
 
-// Each page links to the others, and every link leads to a page that is built in.
+// Each page links to all the others, and every link leads to a page that is built in.
 TEST(Hilfeseiten, verweisenAufeinander) {
     const QStringList seiten = {"hauptfenster", "umrechenblatt", "kursanpassung", "drucken",
-                                "temperaturen", "tabelle"};
+                                "temperaturen", "windchill",     "massstab",      "tabelle"};
     for (const QString& seite : seiten) {
         QFile datei(QStringLiteral(":/hilfe/%1.html").arg(seite));
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << seite.toStdString();

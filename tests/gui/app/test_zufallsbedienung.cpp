@@ -8,12 +8,15 @@
 #include "core/common/signal.h"
 #include "core/common/zahltext.h"
 #include "core/sheet/katalog.h"
+#include "core/windchill/windchill.h"
+#include "core/windchill/windchill_texte.h"
 #include "gui/app/form1.h"
 #include "gui/app/programm.h"
 #include "gui/dialog/meldung.h"
 #include "gui/frame/kopieraktionen_texte.h"
 #include "gui/print/form4.h"
 #include "gui/rate/form3.h"
+#include "gui/rate/massstabdialog.h"
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/eingabe.h"
@@ -21,6 +24,7 @@
 #include "gui/ui/listbox.h"
 #include "gui/ui/radio.h"
 #include "gui/ui/texte.h"
+#include "gui/windchill/form6.h"
 #include "support/dokumentordner.h"
 #include "support/fenstertest.h"
 
@@ -72,7 +76,8 @@ std::vector<unsigned> seeds() {
 }
 
 // The program's windows, and Qt's dialogs that they open.
-const std::array<std::string, 5> Formulare = {"Form1", "Form2", "Form3", "Form4", "Form5"};
+const std::array<std::string, 7> Formulare = {"Form1", "Form2", "Form3",   "Form4",
+                                              "Form5", "Form6", "Massstab"};
 #ifdef _WIN32
 // Windows' print dialog is the system's own, not Qt's widgets: no test can answer it.
 const std::array<std::string, 3> QtDialoge = {"Vorschau", "PdfDialog", "CsvDialog"};
@@ -288,8 +293,10 @@ private:
     bool lenke(QWidget* fenster, const std::string& name) {
         std::vector<std::string> alle(Formulare.begin(), Formulare.end());
         alle.insert(alle.end(), QtDialoge.begin(), QtDialoge.end());
-        // A window of the program is owed a tenth of the actions, a dialog of Qt's a twentieth.
-        const auto anteil = [](const std::string& f) { return f.rfind("Form", 0) == 0 ? 2 : 1; };
+        // A window of the program is owed twice the share of a dialog of Qt's.
+        const auto anteil = [](const std::string& f) {
+            return std::find(Formulare.begin(), Formulare.end(), f) != Formulare.end() ? 2 : 1;
+        };
         std::string ziel = alle.front();
         for (const std::string& f : alle)
             if (m_aktionenJeFenster[f] * anteil(ziel) < m_aktionenJeFenster[ziel] * anteil(f))
@@ -298,7 +305,7 @@ private:
             return false;
         // Qt's print dialogs open from the print options, the CSV dialog from a list.
         const bool druckdialog = ziel == "Druckdialog" || ziel == "Vorschau" || ziel == "PdfDialog";
-        const bool blatt = name == "Form2" || name == "Form5";
+        const bool blatt = name == "Form2" || name == "Form5" || name == "Form6";
         if (name == "Form1") {
             // A kind and variant whose sheet is the one wanted or leads to it.
             auto* arten = fenster->findChild<RadioGruppe*>(QStringLiteral("Auswahl_1"));
@@ -311,15 +318,21 @@ private:
                 for (int v = 0; v < static_cast<int>(auswahl::arten()[a].varianten.size()); ++v) {
                     const std::uint8_t typ = auswahl::typ(a, v);
                     const katalog::Zeile* zeile = katalog::zeile(typ);
-                    const bool irgendeinBlatt =
-                        auswahl::ziel(typ) == auswahl::Ziel::Temperaturblatt ||
-                        auswahl::ziel(typ) == auswahl::Ziel::Umrechenblatt;
-                    if (druckdialog || ziel == "CsvDialog" ? irgendeinBlatt
-                        : ziel == "Form5"
-                            ? auswahl::ziel(typ) == auswahl::Ziel::Temperaturblatt
-                            : auswahl::ziel(typ) == auswahl::Ziel::Umrechenblatt &&
-                                  (ziel != "Form3" ||
-                                   (zeile && zeile->dialog != katalog::KursDialog::Keiner)))
+                    const auswahl::Ziel z = auswahl::ziel(typ);
+                    const auto dialog = zeile ? zeile->dialog : katalog::KursDialog::Keiner;
+                    bool gut = z == auswahl::Ziel::Umrechenblatt;
+                    if (druckdialog || ziel == "CsvDialog")
+                        gut = z != auswahl::Ziel::KeinDatenblatt;
+                    else if (ziel == "Form5")
+                        gut = z == auswahl::Ziel::Temperaturblatt;
+                    else if (ziel == "Form6")
+                        gut = z == auswahl::Ziel::Windchillblatt;
+                    else if (ziel == "Massstab")
+                        gut = dialog == katalog::KursDialog::Massstab;
+                    else if (ziel == "Form3")
+                        gut = dialog != katalog::KursDialog::Keiner &&
+                              dialog != katalog::KursDialog::Massstab;
+                    if (gut)
                         passend.emplace_back(a, v);
                 }
             }
@@ -339,7 +352,9 @@ private:
         if (blatt && ziel == "CsvDialog")
             return csvSpeichern(fenster, name);
         const char* knopf = nullptr;
-        if (name == "Form2" && ziel == "Form3")
+        // "&Kurs ändern" opens the rate dialog, "&Maßstab ändern" the scale dialog.
+        const bool massstab = m_programm.sitzung.Typ == 53;
+        if (name == "Form2" && ((ziel == "Form3" && !massstab) || (ziel == "Massstab" && massstab)))
             knopf = "Button6";
         else if (blatt && (ziel == "Form4" || druckdialog))
             knopf = "Button3";
@@ -641,6 +656,15 @@ private:
             pruefeUmrechenblatt();
         if (bereit(m_programm.form5()))
             pruefeTemperaturblatt();
+        if (bereit(m_programm.form6()))
+            pruefeWindchillblatt();
+        if (bereit(m_programm.massstab())) {
+            auto* label =
+                m_programm.massstab().findChild<QLabel*>(QStringLiteral("MassstabMeldung"));
+            if (label && (farben::hintergrund(label) == farben::alsQColor(Farbe(4))) ==
+                             label->text().isEmpty())
+                verstoss("scale dialog: red background and message disagree");
+        }
         QWidget* form3 = &m_programm.form3();
         if (bereit(m_programm.form3())) {
             auto* label = form3->findChild<QLabel*>(QStringLiteral("Label4"));
@@ -655,7 +679,8 @@ private:
 
     template <std::size_t N>
     void pruefeListen(const char* blatt, const std::array<const ListBox*, N>& listen, int breite,
-                      const std::function<void(const std::array<long double, N>&)>& paar) {
+                      const std::function<void(const std::array<long double, N>&)>& paar,
+                      bool nachWert = false) {
         for (const ListBox* l : listen)
             if (!l)
                 return verstoss(std::string(blatt) + ": a list is missing");
@@ -684,9 +709,16 @@ private:
             if (!gesehen.insert(satz).second)
                 return verstoss(std::string(blatt) + ": record listed twice at row " +
                                 std::to_string(i));
-            if (i > 0 && sortierung.compare(listen[0]->zeile(i - 1), listen[0]->zeile(i)) > 0)
+            // By the first list's text, or by the values of the first two lists.
+            const bool ungeordnet =
+                i > 0 &&
+                (nachWert
+                     ? std::make_pair(m_vorher[0], m_vorher[1]) > std::make_pair(werte[0], werte[1])
+                     : sortierung.compare(listen[0]->zeile(i - 1), listen[0]->zeile(i)) > 0);
+            if (ungeordnet)
                 return verstoss(std::string(blatt) + ": first list not sorted at row " +
                                 std::to_string(i));
+            m_vorher = {werte[0], werte[1]};
             m_zeile = i;
             paar(werte);
             if (!m_fehler.empty())
@@ -741,6 +773,41 @@ private:
         }
     }
 
+    void pruefeWindchillblatt() {
+        const QWidget& f = m_programm.form6();
+        const std::array<const ListBox*, 3> listen = {
+            f.findChild<ListBox*>(QStringLiteral("ListBox1")),
+            f.findChild<ListBox*>(QStringLiteral("ListBox2")),
+            f.findChild<ListBox*>(QStringLiteral("ListBox3"))};
+        pruefeListen<3>(
+            "wind chill sheet", listen, 10,
+            [&](const std::array<long double, 3>& w) {
+                // Inside the formula's range, and the felt temperature within what the
+                // rounding of all three to one decimal allows: between its values at the
+                // corners of the shown temperature and wind, each give or take 0.05.
+                long double unten = INFINITY, oben = -INFINITY;
+                for (const long double t : {w[0] - 0.05L, w[0] + 0.05L})
+                    for (const long double v : {std::max(w[1] - 0.05L, 0.0L), w[1] + 0.05L}) {
+                        unten = std::min(unten, windchill::gefuehlt(t, v));
+                        oben = std::max(oben, windchill::gefuehlt(t, v));
+                    }
+                const long double rand = 0.0500001L + std::fabs(w[2]) * 1e-15L;
+                if (w[0] > 10.0L || w[1] < 4.75L || w[2] < unten - rand || w[2] > oben + rand)
+                    verstoss("wind chill sheet: row " + std::to_string(m_zeile) +
+                             " is no record of the formula");
+            },
+            true);
+        auto* label = f.findChild<QLabel*>(QStringLiteral("Label4"));
+        if (label) {
+            const bool rot = farben::hintergrund(label) == farben::alsQColor(Farbe(4));
+            const bool normal = label->text().contains(QStringLiteral("Formel von 2001"));
+            if (rot == normal)
+                verstoss("wind chill sheet: Label4 red=" + std::to_string(rot) + " with text '" +
+                         label->text().toStdString() + "'");
+        }
+    }
+
+    std::array<long double, 2> m_vorher{};
     unsigned m_seed;
     std::mt19937 m_zufall;
     Programm m_programm;
@@ -780,17 +847,18 @@ TEST(Zufallsbedienung, haeltDieInvariantenJedesBlattes) {
             std::cout << std::endl;
         }
         EXPECT_TRUE(fehler.empty()) << fehler;
-        // Long runs reach every window: none gets less than a tenth of the actions.
+        // Long runs reach every window: none gets less than a fifteenth of the actions (the
+        // main window, through which every sheet opens, takes more than its share).
         int gesamt = 0;
         for (const auto& [fenster, anzahl] : bedienung.m_aktionenJeFenster)
             gesamt += anzahl;
         if (fehler.empty() && gesamt >= 1000) {
             for (const std::string& fenster : Formulare)
-                EXPECT_GE(bedienung.m_aktionenJeFenster[fenster] * 10, gesamt)
+                EXPECT_GE(bedienung.m_aktionenJeFenster[fenster] * 15, gesamt)
                     << "seed " << seed << ": " << fenster << " had too few actions";
-            // Qt's dialogs get at least a twentieth each, answered in every way.
+            // Qt's dialogs get at least a thirtieth each, answered in every way.
             for (const std::string& dialog : QtDialoge) {
-                EXPECT_GE(bedienung.m_aktionenJeFenster[dialog] * 20, gesamt)
+                EXPECT_GE(bedienung.m_aktionenJeFenster[dialog] * 30, gesamt)
                     << "seed " << seed << ": " << dialog << " had too few actions";
                 for (const std::string& antwort : Antworten)
                     EXPECT_GT(bedienung.m_antworten[dialog][antwort], 0)

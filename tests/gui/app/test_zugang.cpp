@@ -4,13 +4,19 @@
 #include "gui/app/programm.h"
 #include "gui/print/form4.h"
 #include "gui/rate/form3.h"
+#include "gui/rate/massstabdialog.h"
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/radio.h"
+#include "gui/windchill/form6.h"
 #include "support/fenstertest.h"
 #include "zugangstest.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <map>
 
@@ -37,6 +43,31 @@ std::map<QString, QString> namen(QWidget* fenster) {
     for (const auto& c : zugangstest::bedienbare(fenster))
         n[c.objekt] = c.name;
     return n;
+}
+
+// Counts the widgets that receive the focus while it lives.
+class Fokuszaehler : public QObject {
+public:
+    Fokuszaehler() { qApp->installEventFilter(this); }
+    ~Fokuszaehler() override { qApp->removeEventFilter(this); }
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && o->isWidgetType())
+            ++anzahl;
+        return false;
+    }
+};
+
+// The names of the objects of the window that say they have the focus.
+void fokussierte(QAccessibleInterface* i, QStringList& namen) {
+    if (!i)
+        return;
+    if (i->state().focused)
+        namen << i->text(QAccessible::Name);
+    for (int k = 0; k < i->childCount(); ++k)
+        fokussierte(i->child(k), namen);
 }
 
 class Zugang : public ::testing::Test {
@@ -70,6 +101,32 @@ protected:
 
     Programm programm;
 };
+
+// "&Berechnen" by Enter in a field: the focus stays in the field, no other control takes it
+// on the way, and the field is the one object that says it has the focus (not the current
+// line of every list as well), on both sheets.
+TEST_F(Zugang, berechnenBewegtDenFokusHoechstensEinmal) {
+    for (const std::uint8_t typ : {std::uint8_t{11}, std::uint8_t{41}}) {
+        SCOPED_TRACE(static_cast<int>(typ));
+        Formular& blatt = typ == 41 ? static_cast<Formular&>(programm.form5())
+                                    : static_cast<Formular&>(programm.form2());
+        oeffne(blatt, typ);
+        rechne(&blatt, "Edit1", QStringLiteral("2"));
+        auto* feld = w<QLineEdit>(&blatt, "Edit1");
+        tippe(feld, QStringLiteral("3"));
+        Fokuszaehler zaehler;
+        QTest::keyClick(feld, Qt::Key_Return);
+        fenstertest::verarbeite();
+        EXPECT_LE(zaehler.anzahl, 1);
+        EXPECT_EQ(blatt.focusWidget(), feld);
+        EXPECT_EQ(feld->selectedText(), feld->text());
+        QStringList namen;
+        fokussierte(QAccessible::queryAccessibleInterface(&blatt), namen);
+        EXPECT_EQ(namen, QStringList{name(feld)});
+        blatt.close();
+        fenstertest::verarbeite();
+    }
+}
 
 TEST_F(Zugang, hauptfensterInJederArt) {
     TForm1& form1 = programm.form1();
@@ -173,7 +230,7 @@ TEST_P(Kursanpassung, inBeidenArtenUndMitFehler) {
     fenstertest::verarbeite();
     pruefe(&form3, GetParam().name);
     const auto n = namen(&form3);
-    EXPECT_EQ(n.at("Edit1"), "Umrechenkurs");
+    EXPECT_EQ(n.at("Edit1"), "Umrechenkurs in Deutsche Mark je US-Dollar");
     EXPECT_EQ(n.at("Edit2"), "Anzahl Nachkommastellen in der Anzeige");
     EXPECT_EQ(n.count("Edit3"), GetParam().nurKurs ? 0u : 1u);
     if (!GetParam().nurKurs) {
@@ -204,13 +261,12 @@ TEST_F(Zugang, druckoptionenFuerBeideBlaetter) {
     fenstertest::wennModal("Form4", [&gesehen](QWidget* form4) {
         pruefe(form4, "Druckoptionen des Umrechenblatts");
         const auto n = namen(form4);
-#ifdef Q_OS_UNIX
-        // The font height is named by its group ("Schrifthöhe ?"), through the label relation.
-        EXPECT_EQ(n.at("CB1"), "Schrifthöhe ?");
-#else
-        // Windows readers read the name the box is given.
-        EXPECT_EQ(n.at("CB1"), "Schrifthöhe");
-#endif
+        // The font height by its unit, not by its value; the size is its value.
+        EXPECT_EQ(n.at("CB1"), "Schrifthöhe in Punkt");
+        QAccessibleInterface* schrift =
+            QAccessible::queryAccessibleInterface(kind<QWidget>(form4, "CB1"));
+        EXPECT_EQ(schrift->text(QAccessible::Name), "Schrifthöhe in Punkt");
+        EXPECT_EQ(schrift->text(QAccessible::Value), kind<QComboBox>(form4, "CB1")->currentText());
         EXPECT_EQ(n.at("UpDown1"), "Seiten der Normliste");
         EXPECT_EQ(n.at("hoch"), "Eine Seite mehr");
         // The sorting names the units that the window shows.
@@ -273,6 +329,51 @@ TEST_F(Zugang, temperaturblattInSeinenZustaenden) {
     n = namen(&form5);
     EXPECT_EQ(n.count("Edit1"), 0u);
     EXPECT_EQ(n.at("ListBox3"), "Ergebnisse in Fahrenheit");
+}
+
+TEST_F(Zugang, windchillblattInSeinenZustaenden) {
+    TForm6& form6 = programm.form6();
+    oeffne(form6, 45);
+    pruefe(&form6, "mit dem Startsatz");
+    auto n = namen(&form6);
+    EXPECT_EQ(n.at("Edit1"), "Lufttemperatur in °C");
+    EXPECT_EQ(n.at("Edit2"), "Windgeschwindigkeit in km/h");
+    EXPECT_EQ(n.at("Edit3"), "Gefühlte Temperatur in °C");
+    // The wind unit box by the name it is given, not by its label or its current unit.
+    EXPECT_EQ(n.at("WindEinheit"), "Einheit der Windgeschwindigkeit");
+    EXPECT_EQ(n.at("ListBox3"), "Gefühlte Temperaturen in Grad Celsius");
+    EXPECT_EQ(n.at("Button5"), "Windchill-Tabelle erstellen");
+    klicke(&form6, "Button5");
+    pruefe(&form6, "mit der Tabelle");
+    rechne(&form6, "Edit1", QStringLiteral("20"));
+    pruefe(&form6, "mit Fehler");
+    klicke(&form6, "Button4");
+    pruefe(&form6, "Löschauswahl offen");
+}
+
+TEST_F(Zugang, massstabsdialogUndBlatt) {
+    TMassstabDialog& dialog = programm.massstab();
+    dialog.oeffneModal();
+    fenstertest::verarbeite();
+    pruefe(&dialog, "Maßstab");
+    auto n = namen(&dialog);
+    EXPECT_EQ(n.at("MassstabWahl"), "Maßstab");
+    EXPECT_EQ(n.at("PlanEinheit"), "Einheit auf der Karte");
+    EXPECT_EQ(n.at("NaturEinheit"), "Einheit in der Natur");
+    EXPECT_EQ(n.at("MassstabOk"), "OK");
+    dialog.close();
+    fenstertest::verarbeite();
+
+    fenstertest::wennModal("Massstab", [](QWidget* d) {
+        QTest::mouseClick(kind<QAbstractButton>(d, "MassstabOk"), Qt::LeftButton);
+    });
+    oeffne(programm.form2(), 53);
+    ASSERT_TRUE(programm.form2().isVisible());
+    pruefe(&programm.form2(), "Maßstabsberechnung");
+    n = namen(&programm.form2());
+    EXPECT_EQ(n.at("Edit1"), "Länge auf der Karte in Zentimeter");
+    EXPECT_EQ(n.at("Edit2"), "Länge in der Natur in Meter");
+    EXPECT_EQ(n.at("Button6"), "Maßstab ändern");
 }
 
 // An error in a window's red label goes out as an alert, with the message as the label's

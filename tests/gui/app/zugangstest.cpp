@@ -2,9 +2,11 @@
 
 #include "gui/app/programm.h"
 #include "gui/rate/form3.h"
+#include "gui/rate/massstabdialog.h"
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/updown.h"
+#include "gui/windchill/form6.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -39,15 +41,8 @@ QAccessible::Role rolleFuer(const QObject* o) {
     return QAccessible::NoRole;
 }
 
-// What a screen reader reads as the control's name. A combo box on Linux gives its current
-// item as its name, by Qt's design; the reader names it by its label instead.
+// What a screen reader reads as the control's name.
 QString leseName(QAccessibleInterface* iface) {
-#ifdef Q_OS_UNIX
-    if (iface->role() == QAccessible::ComboBox) {
-        const auto labels = iface->relations(QAccessible::Label);
-        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
-    }
-#endif
     return iface->text(QAccessible::Name);
 }
 
@@ -106,8 +101,9 @@ void pruefe(QWidget* fenster, const char* zustand) {
 
 void schliesseBlaetter(Programm& programm) {
     for (Formular* f :
-         {static_cast<Formular*>(&programm.form3()), static_cast<Formular*>(&programm.form2()),
-          static_cast<Formular*>(&programm.form5())})
+         {static_cast<Formular*>(&programm.form3()), static_cast<Formular*>(&programm.massstab()),
+          static_cast<Formular*>(&programm.form2()), static_cast<Formular*>(&programm.form5()),
+          static_cast<Formular*>(&programm.form6())})
         if (f->isVisible())
             f->close();
 }

@@ -28,7 +28,7 @@ QString name(QWidget* w);
 // twice. `zustand` says in which state the window was walked.
 void pruefe(QWidget* fenster, const char* zustand);
 
-// Closes the rate dialog and the two sheets where a test left them open.
+// Closes the dialogs and the sheets where a test left them open.
 void schliesseBlaetter(Programm& programm);
 
 } // namespace zugangstest

@@ -99,13 +99,7 @@ def controls(knoten, liste=None):
 
 
 def lesbarer_name(c):
-    """The name a screen reader reads: a combo box gives its current item as its name and
-    is read with the label it is labelled by."""
-    if c.getRole() == pyatspi.ROLE_COMBO_BOX:
-        for beziehung in c.getRelationSet():
-            if beziehung.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-                return beziehung.getTarget(0).name
-        return ""
+    """The name a screen reader reads."""
     return c.name
 
 
@@ -193,7 +187,7 @@ def main():
 
         druecke(blatt, P, "Drucken")
         druck = warte(lambda: fenster(app, "Daten ausdrucken"), "the print options")
-        pruefe(druck, "Druckoptionen", [(pyatspi.ROLE_COMBO_BOX, "Schrifthöhe ?"),
+        pruefe(druck, "Druckoptionen", [(pyatspi.ROLE_COMBO_BOX, "Schrifthöhe in Punkt"),
                                          (pyatspi.ROLE_SPIN_BUTTON, "Seiten der Normliste"),
                                          (R, "... nach €uro"), (P, "Abbruch")])
         druecke(druck, P, "Abbruch")
@@ -232,7 +226,7 @@ def main():
         druecke(haupt, R, "DM <-> $   (mit Kursabfrage)")
         druecke(haupt, P, "Umrechnen")
         kurs = warte(lambda: fenster(app, "Kursanpassung"), "the rate dialog")
-        pruefe(kurs, "Kursanpassung", [(T, "Umrechenkurs"),
+        pruefe(kurs, "Kursanpassung", [(T, "Umrechenkurs in Deutsche Mark je US-Dollar"),
                                        (T, "Anzahl Nachkommastellen in der Anzeige"),
                                        (P, "Fertig"), (P, "Abbrechen")])
         druecke(kurs, P, "Abbrechen")

@@ -222,7 +222,7 @@ class Hindernisse : public Ausgabewege, public ::testing::WithParamInterface<Hin
 TEST_P(Hindernisse, nichtsWirdUeberschriebenNichtsBleibtLiegenNichtsHeisstGespeichert) {
     const Hindernis& h = GetParam();
     if (h.nurRoot && ::geteuid() != 0)
-        GTEST_SKIP() << "ein eigenes tmpfs kann nur root einhängen";
+        GTEST_SKIP() << "only root can mount a tmpfs of its own";
     QTemporaryDir tmp;
     const QString ordner = tmp.filePath(QStringLiteral("ziel"));
     QDir().mkpath(ordner);

@@ -2,13 +2,14 @@
 #include "core/common/zahlformat.h"
 #include "core/sitzung/sitzung.h"
 #include "euro_druckoptionen.h"
+#include "gui/dialog/meldung.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/form4.h"
 #include "gui/ui/listbox.h"
-#include "gui/dialog/meldung.h"
 #include "support/dokumentordner.h"
 #include "support/druckbeispiel.h"
 #include "support/fenstertest.h"
+#include "support/warteschlange.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -72,21 +73,12 @@ TEST_F(Druckerwahl, papierAusDemDruckdialogGiltSofortUndBleibt) {
 }
 #endif
 
-// Why the CUPS queue "WandlexTest" (set up by scripts/cups.sh, not as the default) is not
-// there; empty when it is.
+// Why the queue "WandlexTest" cannot be the first one without a default; empty when it can.
 std::string ohneWarteschlange() {
-    bool da = false;
-    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
-        da = da || p.printerName() == QLatin1String("WandlexTest");
-    if (!da) {
-        const QString grund = qEnvironmentVariable("WANDLEX_CUPS_GRUND");
-        return "keine CUPS-Warteschlange WandlexTest: " +
-               (grund.isEmpty() ? std::string("cupsd läuft nicht (scripts/cups.sh start richtet "
-                                              "sie ein)")
-                                : grund.toStdString());
-    }
+    if (std::string grund = warteschlangeFehlt(); !grund.empty())
+        return grund;
     if (!QPrinterInfo::defaultPrinter().isNull())
-        return "ein Standarddrucker ist gesetzt: " +
+        return "a default printer is set: " +
                QPrinterInfo::defaultPrinter().printerName().toStdString();
     return {};
 }

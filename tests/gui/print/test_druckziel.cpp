@@ -3,12 +3,13 @@
 // say where "&Drucken" will go.
 #include "core/common/signal.h"
 #include "euro_druckoptionen.h"
+#include "gui/dialog/meldung.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/form4.h"
 #include "gui/storage/einstellungen.h"
-#include "gui/dialog/meldung.h"
 #include "support/dokumentordner.h"
 #include "support/fenstertest.h"
+#include "support/warteschlange.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -141,7 +142,7 @@ TEST_F(Druckziel, pdfDialogFragtUndErsetztNachJa) {
 // for byte, nothing else is left, and the message says why.
 TEST_F(Druckziel, bestaetigtesErsetzenAufVollerDiskBehaeltDieAlteDatei) {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "ein eigenes tmpfs kann nur root einhängen";
+        GTEST_SKIP() << "only root can mount a tmpfs of its own";
     const QString klein = tmp.filePath(QStringLiteral("klein"));
     ASSERT_TRUE(QDir().mkpath(klein));
     ASSERT_EQ(::mount("tmpfs", klein.toLocal8Bit().constData(), "tmpfs", 0, "size=16k"), 0)
@@ -347,12 +348,9 @@ TEST_F(Druckziel, druckenNenntSeinZiel) {
 
 // A queue chosen with "Drucker …" is the printer of the next run, while it exists.
 TEST_F(Druckziel, gewaehlteWarteschlangeGiltImNaechstenLauf) {
-    QString warteschlange;
-    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
-        if (p.printerName() == QLatin1String("WandlexTest"))
-            warteschlange = p.printerName();
-    if (warteschlange.isEmpty())
-        GTEST_SKIP() << "keine CUPS-Warteschlange WandlexTest (scripts/cups.sh start)";
+    if (const std::string grund = warteschlangeFehlt(); !grund.empty())
+        GTEST_SKIP() << grund;
+    const QString warteschlange = QStringLiteral("WandlexTest");
     oeffne();
     fenstertest::wennModal("Druckdialog", [&](QWidget* w) {
         auto* drucker = kind<QComboBox>(w, "printers");

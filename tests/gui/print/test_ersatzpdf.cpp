@@ -1,10 +1,10 @@
 #include "core/common/pdfablage.h"
 #include "gui/print/druckqt.h"
 #include "support/dateiinhalt.h"
+#include "support/tempordner.h"
 
 #include <QByteArray>
 #include <QPrinterInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -36,8 +36,7 @@ protected:
     void SetUp() override {
         if (!QPrinterInfo::availablePrinters().isEmpty())
             GTEST_SKIP() << "a printer is installed: the job goes there, not into a PDF";
-        ASSERT_TRUE(m_tmp.isValid());
-        m_wurzel = fs::path(m_tmp.path().toStdString());
+        m_wurzel = m_tmp.pfad();
         fs::create_directory(m_wurzel / "konfig");
         m_home = qgetenv("HOME");
         m_xdg = qgetenv("XDG_CONFIG_HOME");
@@ -68,7 +67,8 @@ protected:
         return d;
     }
 
-    QTemporaryDir m_tmp;
+    // Removed by bytes: QTemporaryDir leaves a home whose name is no UTF-8 behind.
+    Tempordner m_tmp;
     fs::path m_wurzel;
     QByteArray m_home, m_xdg;
 };
@@ -97,10 +97,10 @@ TEST_F(ErsatzPdf, einHeimOhneUtf8BehaeltSeineBytes) {
 
 TEST_F(ErsatzPdf, einSchreibgeschuetztesHeimNenntDenWahrenGrund) {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "ein schreibgeschütztes Dateisystem hängt nur root ein";
+        GTEST_SKIP() << "only root can mount a read-only file system";
     const fs::path h = heim("heim");
     if (::mount("tmpfs", h.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0)
-        GTEST_SKIP() << "tmpfs nicht einhängbar: " << std::strerror(errno);
+        GTEST_SKIP() << "tmpfs cannot be mounted: " << std::strerror(errno);
     const auto d = drucke();
     ::umount(h.c_str());
     EXPECT_EQ(d->ausgabeDatei(), "");

@@ -6,8 +6,10 @@
 #include "support/fenstertest.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 using fenstertest::kind;
@@ -342,12 +344,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "Grad Ce\u0301ls"}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(Kursdialog, enterImFeldUebernimmtNichts) {
+// Enter in a field checks it as leaving it would, then presses "Fertig".
+TEST_F(Kursdialog, enterImFeldPrueftUndDruecktFertig) {
     oeffneDollar(1.5L);
+    QTest::keyClick(edit(1), Qt::Key_A, Qt::ControlModifier);
+    tippe(edit(1), QStringLiteral("2,5"));
     QTest::keyClick(edit(1), Qt::Key_Return);
     fenstertest::verarbeite();
+    EXPECT_FALSE(form3.isVisible());
+    EXPECT_TRUE(form3.Uebernahme);
+    EXPECT_EQ(form3.Entwurf.Kurs, 2.5L);
+}
+
+TEST_F(Kursdialog, enterMitAbgelehntemFeldMeldetUndBleibtOffen) {
+    oeffneDollar(1.5L);
+    QTest::keyClick(edit(1), Qt::Key_A, Qt::ControlModifier);
+    tippe(edit(1), QStringLiteral("0"));
+    QTest::keyClick(edit(1), Qt::Key_Enter, Qt::KeypadModifier);
+    fenstertest::verarbeite();
     EXPECT_TRUE(form3.isVisible());
+    EXPECT_EQ(info(), fehler("Der Umrechenkurs darf nicht '0' sein."));
     EXPECT_EQ(fokus(), edit(1));
+    EXPECT_EQ(edit(1)->selectedText(), "0");
 }
 
 enum class Abbruchweg { Knopf, Esc, ZumAbbruchknopf, RueckTabDollar, RueckTabFrei };
@@ -455,6 +473,30 @@ TEST_F(Kursdialog, neuesOeffnenZeigtWiederDieInfo) {
     fenstertest::verarbeite();
     EXPECT_FALSE(form3.isVisible());
     EXPECT_TRUE(form3.Uebernahme);
+}
+
+} // namespace
+
+namespace {
+
+// The help page names, for a rate typed without digits, the message the dialog gives then.
+TEST_F(Kursdialog, hilfeseiteNenntDieMeldungFuerEinenKursOhneZiffern) {
+    oeffneDollar(1.5L);
+    tippeUndTab(QStringLiteral("abc"));
+    const QString meldung = info().trimmed();
+    ASSERT_TRUE(infoRot());
+    QFile seite(QStringLiteral(":/hilfe/kursanpassung.html"));
+    ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(seite.readAll());
+    const QRegularExpression eintrag(QStringLiteral("<dt>„([^<]*)“</dt>\\s*<dd>([^<]*)</dd>"));
+    QString erklaerung;
+    for (auto treffer = eintrag.globalMatch(html); treffer.hasNext();) {
+        const auto t = treffer.next();
+        if (t.captured(1) == meldung)
+            erklaerung = t.captured(2);
+    }
+    ASSERT_FALSE(erklaerung.isEmpty()) << meldung.toStdString();
+    EXPECT_TRUE(erklaerung.contains(QStringLiteral("„abc“"))) << erklaerung.toStdString();
 }
 
 } // namespace

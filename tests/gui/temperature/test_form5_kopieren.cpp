@@ -347,7 +347,7 @@ TEST_F(Csv, excelTabelleMitDenSkalenDesBlatts) {
                  datei});
     ASSERT_TRUE(leser.waitForFinished(30000));
     if (leser.exitCode() != 0)
-        GTEST_SKIP() << "openpyxl liest nicht: " << leser.readAllStandardError().toStdString();
+        GTEST_SKIP() << "openpyxl cannot read: " << leser.readAllStandardError().toStdString();
     const QString zeilen = QString::fromUtf8(leser.readAllStandardOutput());
     const QStringList kopfUndSaetze = zeilen.trimmed().split(u'\n');
     ASSERT_EQ(kopfUndSaetze.size(), 3) << zeilen.toStdString();

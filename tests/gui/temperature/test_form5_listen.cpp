@@ -117,17 +117,24 @@ TEST_F(Listen, loeschwahlSperrtDasBlatt) {
     QTest::mouseClick(rbWahl("RB4"), Qt::LeftButton);
     EXPECT_EQ(knopf("Button6")->toolTip(), QStringLiteral("Aktuellen Datensatz löschen"));
 
-    // Nothing of the sheet reacts while the choice is open; Esc does not close it.
+    // Nothing of the sheet reacts while the choice is open.
     const Stand vorher = stand();
     klicke("Button2");
     klicke("Button1");
-    QTest::keyClick(rbWahl("RB4"), Qt::Key_Escape);
-    fenstertest::verarbeite();
     EXPECT_TRUE(form5.isVisible());
     EXPECT_TRUE(wahl()->isVisible());
     EXPECT_TRUE(stand() == vorher);
 
+    // Esc closes the choice and deletes nothing, not the sheet.
+    QTest::keyClick(rbWahl("RB4"), Qt::Key_Escape);
+    fenstertest::verarbeite();
+    EXPECT_TRUE(form5.isVisible());
+    EXPECT_FALSE(wahl()->isVisible());
+    EXPECT_EQ(zeilen(1).size(), 3);
+
     // Enter presses OK.
+    klicke("Button4");
+    ASSERT_TRUE(wahl()->isVisible());
     QTest::keyClick(rbWahl("RB4"), Qt::Key_Return);
     fenstertest::verarbeite();
     EXPECT_FALSE(wahl()->isVisible());

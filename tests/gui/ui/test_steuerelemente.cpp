@@ -1,17 +1,119 @@
 #include "core/common/farbe.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/farben.h"
+#include "gui/ui/listbox.h"
 #include "gui/ui/radio.h"
 #include "gui/ui/texte.h"
+#include "gui/ui/updown.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A number wider than its field: "…" where it is cut, the whole number in the tooltip and
+// for screen readers; a number that fits shows neither.
+TEST(Eingabe, eineZuBreiteZahlZeigtDassSieAbgeschnittenIst) {
+    QWidget fenster;
+    auto* knopf = new QPushButton(&fenster); // holds the focus: both fields draw alike
+    auto* feld = new Eingabe(&fenster);
+    auto* schlicht = new QLineEdit(&fenster);
+    knopf->setGeometry(0, 60, 50, 21);
+    feld->setGeometry(0, 0, 100, 21);
+    schlicht->setGeometry(0, 30, 100, 21);
+    fenster.show();
+    knopf->setFocus();
+    const QString lang = QStringLiteral("100005492102,0656140");
+    feld->zeigeText(lang);
+    schlicht->setText(lang);
+    QApplication::processEvents();
+    EXPECT_TRUE(feld->abgeschnitten());
+    EXPECT_EQ(feld->toolTip(), lang);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(feld)->text(QAccessible::Description), lang);
+    EXPECT_EQ(feld->text(), lang); // the value itself stays whole
+    const QImage mit = feld->grab().toImage();
+    const QImage ohne = schlicht->grab().toImage();
+    ASSERT_EQ(mit.size(), ohne.size());
+    EXPECT_NE(mit.copy(0, 0, 20, mit.height()), ohne.copy(0, 0, 20, ohne.height()))
+        << "the cut start is not marked";
+    EXPECT_EQ(mit.copy(30, 0, 60, mit.height()), ohne.copy(30, 0, 60, ohne.height()));
+
+    feld->zeigeText(QStringLiteral("12,5"));
+    schlicht->setText(QStringLiteral("12,5"));
+    EXPECT_FALSE(feld->abgeschnitten());
+    EXPECT_TRUE(feld->toolTip().isEmpty());
+    EXPECT_TRUE(
+        QAccessible::queryAccessibleInterface(feld)->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(feld->grab().toImage(), schlicht->grab().toImage());
+}
+
+// Controls that draw no focus of their own show it all the same: an empty list (no line to
+// carry it) and the up-down control (its arrows cover it), in the text colour of their face.
+struct FokusFall {
+    const char* name;
+    std::function<QWidget*(QWidget*)> baue;
+    QPalette::ColorRole farbe;
+};
+
+class FokusSichtbar : public ::testing::TestWithParam<FokusFall> {};
+
+TEST_P(FokusSichtbar, auchOhneEigeneFokusanzeige) {
+    QWidget fenster;
+    auto* knopf = new QPushButton(QStringLiteral("Knopf"), &fenster);
+    knopf->setGeometry(0, 100, 60, 25);
+    QWidget* control = GetParam().baue(&fenster);
+    fenster.resize(200, 140);
+    fenster.show();
+    fenster.activateWindow();
+    knopf->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QImage ohne = control->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(control->hasFocus());
+    const QImage mit = control->grab().toImage();
+    ASSERT_EQ(mit.size(), ohne.size());
+    const QColor farbe = control->palette().color(GetParam().farbe);
+    int anders = 0;
+    int inFarbe = 0;
+    for (int y = 0; y < mit.height(); ++y)
+        for (int x = 0; x < mit.width(); ++x)
+            if (mit.pixel(x, y) != ohne.pixel(x, y)) {
+                ++anders;
+                const QColor c = mit.pixelColor(x, y);
+                if (std::abs(c.red() - farbe.red()) + std::abs(c.green() - farbe.green()) +
+                        std::abs(c.blue() - farbe.blue()) <
+                    60)
+                    ++inFarbe;
+            }
+    EXPECT_GE(anders, 60) << "the focus hardly shows";
+    EXPECT_GE(inFarbe, anders * 8 / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steuerelemente, FokusSichtbar,
+                         ::testing::Values(FokusFall{"leereListe",
+                                                     [](QWidget* f) -> QWidget* {
+                                                         auto* l = new ListBox(f);
+                                                         l->setGeometry(0, 0, 120, 80);
+                                                         return l;
+                                                     },
+                                                     QPalette::Text},
+                                           FokusFall{"aufAb",
+                                                     [](QWidget* f) -> QWidget* {
+                                                         auto* u = new UpDown(f, 1, 9);
+                                                         u->setGeometry(0, 0, 17, 40);
+                                                         return u;
+                                                     },
+                                                     QPalette::ButtonText}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(RadioKnopf, klickHandlerLaeuftAuchWennDasProgrammIhnSetzt) {
     QWidget fenster;

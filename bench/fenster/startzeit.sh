@@ -1,0 +1,23 @@
+#!/bin/sh
+# The start-up benchmark on a bare X server of its own (Xvfb, no window manager):
+#   sh bench/fenster/startzeit.sh BUILD_FOLDER [ROUNDS]
+set -eu
+BAU="$1"
+RUNDEN="${2:-11}"
+FIFO="$(mktemp -u "$BAU/xvfb.XXXXXX")"
+mkfifo "$FIFO"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$FIFO" 2>/dev/null &
+XPID=$!
+trap 'kill $XPID 2>/dev/null; rm -f "$FIFO"' EXIT
+read -r NUMMER < "$FIFO"
+unset QT_QPA_PLATFORM
+# Qt's runtime folder of its own, inside the build folder.
+export XDG_RUNTIME_DIR="$BAU/startzeit-laufzeit"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+# A session bus of its own, as on a desktop: without one, Qt on X starts one through
+# dbus-launch that would outlive the benchmark.
+set -- "$BAU/bench/fenster/startzeit" -n "$RUNDEN" "$BAU/bench/fenster/boden" "$BAU/src/wandlex"
+if command -v dbus-run-session >/dev/null 2>&1; then
+    set -- dbus-run-session -- "$@"
+fi
+DISPLAY=":$NUMMER" LANG=de_DE.UTF-8 "$@"
