@@ -33,7 +33,7 @@ std::optional<Listenstand> Verlauf::zurueck(const Listenstand& jetzt) {
         Listenstand stand = std::move(m_staende.back());
         m_staende.pop_back();
         m_saetze -= static_cast<std::size_t>(stand.anzahl());
-        if (stand.spalten != jetzt.spalten)
+        if (stand.spalten != jetzt.spalten || (stand.bezug && stand.bezug != jetzt.bezug))
             return stand;
     }
     return std::nullopt;

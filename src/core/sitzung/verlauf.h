@@ -51,8 +51,9 @@ public:
     // Keeps the state the lists had before a change; one equal to the latest kept is not
     // kept twice.
     void merke(Listenstand stand);
-    // Takes off the latest state whose lines differ from what the lists hold now (the
-    // others would change nothing the user sees) and returns it; none when there is none.
+    // Takes off the latest state whose lines, or what they were made with, differ from what
+    // the lists hold now (the others would change nothing the user sees) and returns it; none
+    // when there is none.
     std::optional<Listenstand> zurueck(const Listenstand& jetzt);
 
     bool leer() const { return m_staende.empty(); }

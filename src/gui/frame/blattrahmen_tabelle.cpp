@@ -88,8 +88,8 @@ void Blattrahmen::Zuruecknehmen() {
     if (!m_teile.knoepfe.berechnen->isEnabled())
         return;
     blatt::Blattmodell& modell = *m_teile.modell;
-    const std::optional<Listenstand> stand = modell.verlauf().zurueck(
-        listenstand::von(modell.saetze(), m_anzeige->auswahl(), modell.istTabelle()));
+    const std::optional<Listenstand> stand = modell.verlauf().zurueck(listenstand::von(
+        modell.saetze(), m_anzeige->auswahl(), modell.istTabelle(), modell.bezug()));
     if (!stand || !modell.saetze().setzeSpalten(stand->spalten)) {
         zeigeRueckgaengig();
         return;

@@ -55,6 +55,19 @@ TEST(Verlauf, ueberspringtWasDieListenSchonZeigen) {
     EXPECT_TRUE(v.leer());
 }
 
+// The same lines made with another rate (or another origin of it) are another state.
+TEST(Verlauf, gleicheZeilenMitAnderemKursSindEinAndererStand) {
+    Verlauf v;
+    Listenstand alt = stand({"1"}, {"2"}, 0);
+    alt.bezug = Listenbezug{2.0L, 2, {"A", "a", "B", "b", "EZB"}, {}};
+    Listenstand neu = alt;
+    neu.bezug->texte[4].clear();
+    v.merke(alt);
+    EXPECT_EQ(v.zurueck(neu), alt);
+    v.merke(alt);
+    EXPECT_EQ(v.zurueck(alt), std::nullopt);
+}
+
 TEST(Verlauf, behaeltDieLetztenSchritte) {
     Verlauf v;
     for (int i = 1; i <= static_cast<int>(Verlauf::MaxSchritte) + 5; ++i)
