@@ -105,7 +105,7 @@ void Blattrahmen::Zuruecknehmen() {
     ZeigeWerte(true, false);
     // Without a selection then, there is none now, whatever the fields show.
     if (stand->auswahl < 0)
-        m_anzeige->waehle(-1);
+        m_anzeige->waehleKeine();
 }
 
 void Blattrahmen::closeEvent(QCloseEvent* event) {

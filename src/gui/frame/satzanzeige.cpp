@@ -55,6 +55,11 @@ void Satzanzeige::waehle(int index) {
         m_listen[s]->setzeAuswahl(auswahl);
 }
 
+void Satzanzeige::waehleKeine() {
+    for (ListBox* liste : m_listen)
+        liste->setzeAuswahl(-1);
+}
+
 int Satzanzeige::auswahl() const {
     return m_listen[0]->auswahl();
 }

@@ -33,6 +33,8 @@ public:
     // Selects line `index` in every list; for -1 the lists take over the first list's
     // selection.
     void waehle(int index);
+    // No line selected in any list.
+    void waehleKeine();
     // The record selected in the first list, -1 for none.
     int auswahl() const;
 
