@@ -7,36 +7,39 @@
 #ifdef WANDLEX_XLSX
 #include "core/common/xlsxtabelle.h"
 #endif
-#include "gui/storage/ablage.h"
 #include "gui/dialog/dateiwahl.h"
-#include "gui/ui/kontextmenue.h"
-#include "gui/frame/kopieraktionen_texte.h"
-#include "gui/ui/listbox.h"
 #include "gui/dialog/meldung.h"
+#include "gui/frame/kopieraktionen_texte.h"
+#include "gui/storage/ablage.h"
 #include "gui/storage/pfade.h"
+#include "gui/ui/kontextmenue.h"
+#include "gui/ui/listbox.h"
 #include "gui/ui/texte.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
 #include <QItemSelectionModel>
+#include <filesystem>
+#include <system_error>
 
 using texte::q;
 namespace t = kopieraktionen_texte;
 
 namespace {
 
-// "<name>.csv" in the folder, or "<name> (2).csv" and so on: the first free one.
+// "<name>.csv" in the folder, or "<name> (2).csv" and so on: the first free one (a link
+// counts, even one that points nowhere). By the folder's own bytes.
 QString vorschlag(const QString& ordner, const std::string& name, const QString& endung) {
     const QString stamm = q(pdfablage::dateiname(name));
+    const std::filesystem::path o = pfade::ausText(ordner);
     for (int n = 1;; ++n) {
         const QString datei =
             (n == 1 ? stamm : stamm + QStringLiteral(" (%1)").arg(n)) + u'.' + endung;
-        const QString pfad = QDir(ordner).filePath(datei);
-        if (!QFileInfo(pfad).exists() && !QFileInfo(pfad).isSymLink())
-            return pfad;
+        const std::filesystem::path pfad = o / pfade::ausText(datei);
+        std::error_code egal;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(pfad, egal)))
+            return pfade::alsText(pfad);
     }
 }
 
@@ -135,7 +138,11 @@ void Kopieraktionen::speichere(Format format) {
 #endif
         ergebnis = ganzdatei::schreibe(ziel, tabellentext::csv(m_tabelle()), vorhanden);
     if (ergebnis) {
-        ablage::merke(art, wahl.datei);
+        // Saved; that the folder could not be remembered is said once, with what was saved.
+        if (const QString hinweis = ablage::merke(art, wahl.datei); !hinweis.isEmpty())
+            meldung::zeige(fenster, meldung::Art::Information,
+                           q(t::Gespeichert).arg(pfade::alsText(ziel.filename())) + u'\r' +
+                               hinweis);
         return;
     }
     Meldung = ergebnis.meldung;

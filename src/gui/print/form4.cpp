@@ -12,17 +12,17 @@
 #include "core/sitzung/sitzung.h"
 #include "core/temperature/skalen.h"
 #include "core/temperature/temperatur_texte.h"
+#include "gui/dialog/hilfe.h"
+#include "gui/dialog/meldung.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/druckwege.h"
 #include "gui/print/form4_namen.h"
 #include "gui/print/form4_texte.h"
 #include "gui/storage/ablage.h"
-#include "gui/ui/bau.h"
 #include "gui/storage/einstellungen.h"
-#include "gui/ui/farben.h"
-#include "gui/dialog/hilfe.h"
-#include "gui/dialog/meldung.h"
 #include "gui/storage/pfade.h"
+#include "gui/ui/bau.h"
+#include "gui/ui/farben.h"
 #include "gui/ui/prozentanzeige.h"
 #include "gui/ui/radio.h"
 #include "gui/ui/updown.h"
@@ -465,11 +465,14 @@ void TForm4::DruckerClick() {
     m_drucker.reset();
     QtDrucker::halteRand(*p); // new paper, the same distance from its edge
     m_ersetzbar = wahl.ersetzen ? p->outputFileName() : QString();
+    QString hinweis;
     if (p->outputFormat() == QPrinter::PdfFormat && !p->outputFileName().isEmpty()) {
-        ablage::merke(ablage::Art::Pdf, p->outputFileName());
+        hinweis = ablage::merke(ablage::Art::Pdf, p->outputFileName());
     } else if (p->outputFormat() == QPrinter::NativeFormat && !p->printerName().isEmpty()) {
-        einstellungen::schreibe(Warteschlange, p->printerName());
+        hinweis = einstellungen::schreibe(Warteschlange, p->printerName());
     }
+    if (!hinweis.isEmpty())
+        meldung::zeige(this, meldung::Art::Information, hinweis);
     Akt_DrAnz();
     zeigeZiel();
 }
@@ -510,6 +513,8 @@ void TForm4::PdfClick() {
             Drucklayout eigenes = layout;
             return fuehreAus(d, eigenes, true);
         });
-    if (meldeAusgabe(*a.flaeche, a.gedruckt, true))
-        ablage::merke(ablage::Art::Pdf, wahl.datei);
+    if (!meldeAusgabe(*a.flaeche, a.gedruckt, true))
+        return;
+    if (const QString hinweis = ablage::merke(ablage::Art::Pdf, wahl.datei); !hinweis.isEmpty())
+        meldung::zeige(this, meldung::Art::Information, hinweis);
 }
