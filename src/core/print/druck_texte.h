@@ -18,6 +18,10 @@ inline constexpr const char* Seiten = " Seiten verteilt.";
 inline constexpr const char* Pfeil = " => ";
 inline constexpr const char* Datensaetze = " Datensätze";
 
+// The captions of the options that the two-unit sheet's job gives.
+inline constexpr const char* Normliste = "Normliste";
+inline constexpr const char* Nach = "... nach ";
+
 // The question when a norm list's numbers are too long for the field.
 inline constexpr const char* Kuerzung1 = "Auf Grund der momentanen Einstellungen (";
 inline constexpr const char* Kuerzung2 = " Nachkommastellen) können nur ";

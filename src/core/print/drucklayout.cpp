@@ -9,10 +9,15 @@ namespace drucklayout {
 
 namespace t = druck_texte;
 
-int schriftgroesse(int index) {
+const std::array<int, 7>& schriftgroessen() {
     static constexpr std::array<int, 7> groessen{6, 8, 9, 10, 11, 12, 14};
+    return groessen;
+}
+
+int schriftgroesse(int index) {
+    const std::array<int, 7>& groessen = schriftgroessen();
     if (index < 0 || index >= static_cast<int>(groessen.size()))
-        return groessen[3];
+        return groessen[StandardSchrift];
     return groessen[static_cast<std::size_t>(index)];
 }
 

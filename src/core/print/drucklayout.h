@@ -2,6 +2,7 @@
 
 #include "core/print/druckflaeche.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -35,7 +36,10 @@ constexpr int Feldbreite = 17;
 constexpr const char* Muster = "12345678901234567";
 constexpr const char* Tabellenschrift = "Courier New";
 
-// Point sizes of the font choice, by index; index 3 is 10 pt.
+// The point sizes of the font choice, as it lists them; StandardSchrift is 10 pt.
+const std::array<int, 7>& schriftgroessen();
+constexpr int StandardSchrift = 3;
+// The point size at `index` of that list; 10 pt for an index outside it.
 int schriftgroesse(int index);
 
 // Orientation, page size, row and column sizes, rows per group and groups of `spalten`

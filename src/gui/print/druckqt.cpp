@@ -1,47 +1,17 @@
 #include "gui/print/druckqt.h"
 
-#include "core/common/pdfablage.h"
-#include "gui/storage/pfade.h"
+#include "gui/print/druckerwahl.h"
 #include "gui/ui/texte.h"
 
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <algorithm>
-
-std::shared_ptr<QPrinter> QtDrucker::systemQPrinter() {
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    // Installed printers but none set as the default: the first one, not a PDF.
-    if (info.isNull()) {
-        const QList<QPrinterInfo> alle = QPrinterInfo::availablePrinters();
-        if (!alle.isEmpty())
-            info = alle.front();
-    }
-    if (!info.isNull()) {
-        auto drucker = std::make_shared<QPrinter>(info, QPrinter::HighResolution);
-        halteRand(*drucker);
-        return drucker;
-    }
-    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    richtePdfEin(*drucker, Einheiten);
-    return drucker;
-}
-
-void QtDrucker::halteRand(QPrinter& drucker) {
-    const QMarginsF r = drucker.pageLayout().margins(QPageLayout::Point);
-    const QMarginsF weit(std::max(r.left(), RandPunkte), std::max(r.top(), RandPunkte),
-                         std::max(r.right(), RandPunkte), std::max(r.bottom(), RandPunkte));
-    if (weit != r)
-        drucker.setPageMargins(weit, QPageLayout::Point);
-}
 
 std::shared_ptr<QtDrucker> QtDrucker::systemdrucker() {
-    return auf(systemQPrinter());
+    return auf(druckerwahl::systemdrucker());
 }
 
 std::shared_ptr<QtDrucker> QtDrucker::auf(std::shared_ptr<QPrinter> drucker) {
@@ -49,18 +19,16 @@ std::shared_ptr<QtDrucker> QtDrucker::auf(std::shared_ptr<QPrinter> drucker) {
 }
 
 std::shared_ptr<QtDrucker> QtDrucker::pdf(const QString& datei, int dpi) {
-    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    richtePdfEin(*drucker, dpi);
+    auto drucker = druckerwahl::pdfdrucker(dpi);
     drucker->setOutputFileName(datei);
     return auf(std::move(drucker));
 }
 
 std::shared_ptr<QtDrucker> QtDrucker::pdfWie(const QPrinter& vorbild, const QString& datei,
                                              bool ersetzen) {
-    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    richtePdfEin(*drucker, Einheiten);
+    auto drucker = druckerwahl::pdfdrucker(Einheiten);
     drucker->setPageLayout(vorbild.pageLayout());
-    halteRand(*drucker);
+    druckerwahl::halteRand(*drucker);
     drucker->setOutputFileName(datei);
     auto pdf = auf(std::move(drucker));
     if (ersetzen)
@@ -68,20 +36,8 @@ std::shared_ptr<QtDrucker> QtDrucker::pdfWie(const QPrinter& vorbild, const QStr
     return pdf;
 }
 
-void QtDrucker::richtePdfEin(QPrinter& drucker, int dpi) {
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setResolution(dpi);
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setPageMargins(QMarginsF(RandPunkte, RandPunkte, RandPunkte, RandPunkte),
-                           QPageLayout::Point);
-}
-
-QString QtDrucker::dokumentordner() {
-    return pfade::alsText(pfade::dokumentordner());
-}
-
-QtDrucker::QtDrucker(std::shared_ptr<QPrinter> drucker, bool ersatz)
-    : m_drucker(std::move(drucker)), m_ersatz(ersatz) {
+QtDrucker::QtDrucker(std::shared_ptr<QPrinter> drucker)
+    : m_drucker(std::move(drucker)), m_pdf(*m_drucker) {
     m_drucker->setFullPage(false);
     baueSchrift();
 }
@@ -89,8 +45,7 @@ QtDrucker::QtDrucker(std::shared_ptr<QPrinter> drucker, bool ersatz)
 QtDrucker::~QtDrucker() {
     if (m_maler && m_maler->isActive())
         m_maler->end();
-    if (m_entwurf)
-        m_drucker->setOutputFileName(m_ausgabeVorher);
+    m_pdf.verwirf();
 }
 
 bool QtDrucker::istPdf() const {
@@ -119,49 +74,17 @@ void QtDrucker::setzeTitel(const std::string& titel) {
     m_drucker->setDocName(m_titel);
 }
 
-bool QtDrucker::beginnePdf() {
-    m_ausgabeVorher = m_drucker->outputFileName();
-    m_ersatz = m_ausgabeVorher.isEmpty();
-    std::filesystem::path ziel = pfade::ausText(m_ausgabeVorher);
-    if (m_ersatz) {
-        // Paths from the home keep its bytes; no folder is made outside it.
-        const std::filesystem::path heim = pdfablage::heimordner();
-        m_ablage = pdfablage::ablageordner(pfade::dokumentordner(), heim);
-        const ganzdatei::Ergebnis ordner = pdfablage::legeOrdnerAn(m_ablage, heim);
-        if (!ordner) {
-            m_fehler = ordner.meldung;
-            return false;
-        }
-        ziel = pdfablage::freieDatei(m_ablage, texte::utf8(m_titel));
-    }
-    // Only the file the user agreed to replace may be replaced.
-    const bool ersetzen = !m_ersatz && !m_ersetzbar.isEmpty() && m_ausgabeVorher == m_ersetzbar;
-    m_entwurf = std::make_unique<ganzdatei::Entwurf>(
-        ziel, ersetzen ? ganzdatei::Vorhanden::Ersetzen : ganzdatei::Vorhanden::Behalten);
-    if (!m_entwurf->angelegt()) {
-        m_fehler = m_entwurf->anlage().meldung;
-        m_entwurf.reset();
-        return false;
-    }
-    m_drucker->setOutputFileName(pfade::fuerQt(m_entwurf->pfad(), m_entwurf->handle()));
-    return true;
-}
-
 bool QtDrucker::beginne() {
-    m_fehler.clear();
-    m_datei.clear();
+    m_pdf.leere();
     // The preview draws pictures of the pages, never into a file.
     const bool vorschau =
         m_drucker->paintEngine() && m_drucker->paintEngine()->type() == QPaintEngine::Picture;
-    if (istPdf() && !vorschau && !beginnePdf())
+    if (istPdf() && !vorschau && !m_pdf.beginne(texte::utf8(m_titel), m_ersetzbar))
         return false;
     m_maler = std::make_unique<QPainter>();
     if (!m_maler->begin(m_drucker.get())) {
         m_maler.reset();
-        if (m_entwurf) {
-            m_drucker->setOutputFileName(m_ausgabeVorher);
-            m_entwurf.reset();
-        }
+        m_pdf.verwirf();
         return false;
     }
     // Texts paint their own white background; lines are one unit wide.
@@ -182,21 +105,7 @@ void QtDrucker::beende() {
     if (m_maler)
         m_maler->end();
     m_maler.reset();
-    if (!m_entwurf)
-        return;
-    // Qt does not say when the disk filled up: the file itself must show it is whole.
-    m_drucker->setOutputFileName(m_ausgabeVorher);
-    // A name the program chose itself gives way to the next free one when it was taken
-    // meanwhile; a name the user chose never does.
-    ganzdatei::Ausweichname weiter;
-    if (m_ersatz)
-        weiter = [this] { return pdfablage::freieDatei(m_ablage, texte::utf8(m_titel)); };
-    const ganzdatei::Ergebnis r = m_entwurf->uebernimm(pdfablage::istGanzesPdf, weiter);
-    if (r.ok)
-        m_datei = pfade::alsText(m_entwurf->ziel());
-    else
-        m_fehler = r.meldung;
-    m_entwurf.reset();
+    m_pdf.beende();
 }
 
 void QtDrucker::setzeSchriftname(const std::string& name) {
@@ -261,5 +170,5 @@ void QtDrucker::linieZu(int x, int y) {
 
 std::string QtDrucker::ausgabeDatei() const {
     // As the system writes names: on Windows with backslashes only.
-    return texte::utf8(QDir::toNativeSeparators(m_datei));
+    return texte::utf8(QDir::toNativeSeparators(m_pdf.datei()));
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/common/ganzdatei.h"
 #include "core/print/druckflaeche.h"
+#include "gui/print/pdfschreiber.h"
 
 #include <QFont>
 #include <QPointF>
 #include <QString>
-#include <filesystem>
 #include <memory>
 
 class QPainter;
@@ -16,10 +15,7 @@ class QPrinter;
 // are in units of 1/300 inch, whatever the device's resolution.
 class QtDrucker : public Druckflaeche {
 public:
-    // The printer the system offers now: its default printer, else the first installed one;
-    // only with no printer at all a PDF into the user's documents folder, named after the
-    // document title, never over an existing file.
-    static std::shared_ptr<QPrinter> systemQPrinter();
+    // On the printer the system offers now (druckerwahl::systemdrucker()).
     static std::shared_ptr<QtDrucker> systemdrucker();
     // Prints on `drucker`, shared with whoever chose it (the print dialog, the preview).
     static std::shared_ptr<QtDrucker> auf(std::shared_ptr<QPrinter> drucker);
@@ -29,22 +25,12 @@ public:
     // existing file of that name is replaced only when `ersetzen` (the user agreed to it).
     static std::shared_ptr<QtDrucker> pdfWie(const QPrinter& vorbild, const QString& datei,
                                              bool ersetzen = false);
-    // The user's documents folder (from the password database when HOME is unset).
-    static QString dokumentordner();
-    // Widens the margins of `drucker` to at least RandPunkte (5 mm and a little) on every
-    // side: all content stays that far inside the sheet's edge, beyond the unprintable strip
-    // of usual printers, and the printer, its preview and a PDF of the same job share one
-    // printable area.
-    static void halteRand(QPrinter& drucker);
-    // 15 points are 5.3 mm: Qt lays out pages in whole points, and 14 would be 4.9 mm.
-    static constexpr double RandPunkte = 15.0;
-
     ~QtDrucker() override;
 
     // Output into a PDF file (a file chosen in the print dialog, or no printer installed).
     bool istPdf() const;
     // Whether this PDF stands in for a printer the machine does not have.
-    bool istErsatz() const { return m_ersatz; }
+    bool istErsatz() const { return m_pdf.istErsatz(); }
     QPrinter& qprinter() { return *m_drucker; }
     // The PDF file that the user agreed to replace (in a file dialog or Qt's print dialog);
     // a job into any other existing file is refused.
@@ -68,27 +54,19 @@ public:
     void bewegeZu(int x, int y) override;
     void linieZu(int x, int y) override;
     std::string ausgabeDatei() const override;
-    std::string ausgabeFehler() const override { return m_fehler; }
+    std::string ausgabeFehler() const override { return m_pdf.fehler(); }
 
     static constexpr int Einheiten = 300; // device units per inch
 
 private:
-    explicit QtDrucker(std::shared_ptr<QPrinter> drucker, bool ersatz = false);
-    static void richtePdfEin(QPrinter& drucker, int dpi);
-    bool beginnePdf();
+    explicit QtDrucker(std::shared_ptr<QPrinter> drucker);
     void baueSchrift();
     double faktor() const;
 
     std::shared_ptr<QPrinter> m_drucker;
     std::unique_ptr<QPainter> m_maler;
-    bool m_ersatz = false;
-    // A PDF is drawn into a temporary file that gets the target's name once it is whole.
-    std::unique_ptr<ganzdatei::Entwurf> m_entwurf;
-    QString m_ausgabeVorher;        // the printer's file name before the temporary one
-    std::filesystem::path m_ablage; // the folder of a PDF that stands in for a printer
+    PdfSchreiber m_pdf;
     QString m_ersetzbar;
-    QString m_datei; // the PDF written by the last job
-    std::string m_fehler;
     QString m_titel;
     std::string m_name = "Arial";
     int m_groesse = 10;

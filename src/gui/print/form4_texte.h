@@ -1,16 +1,17 @@
 #pragma once
 
+#include "core/print/druck_texte.h"
+
 // The captions of the print options window.
 namespace form4_texte {
 
 inline constexpr const char* Titel = "Daten ausdrucken";
 inline constexpr const char* Datenstamm = " Welcher Datenstamm ? ";
 inline constexpr const char* AktuelleDaten = "Aktuelle Daten der Liste";
-inline constexpr const char* Normliste = "Normliste";
+inline constexpr const char* Normliste = druck_texte::Normliste; // until the job gives its own
 inline constexpr const char* Sortierung = " Sortierung ... ";
 inline constexpr const char* NachEinheit1 = "... nach Einheit 1";
 inline constexpr const char* NachEinheit2 = "... nach Einheit 2";
-inline constexpr const char* Nach = "... nach ";
 inline constexpr const char* Schrifthoehe = " Schrifthöhe ? ";
 inline constexpr const char* PapierFormat = " Papier-Format ";
 inline constexpr const char* Hochformat = "Hochfoamat";

@@ -31,13 +31,20 @@ bool istOrdner(const QString& pfad) {
 
 } // namespace
 
+Dokumentablage dokumentablage() {
+    Dokumentablage a;
+    // Paths from the home keep its bytes.
+    a.heim = pdfablage::heimordner();
+    a.ordner = pdfablage::ablageordner(pfade::dokumentordner(), a.heim);
+    a.angelegt = pdfablage::legeOrdnerAn(a.ordner, a.heim);
+    return a;
+}
+
 QString dokumente() {
     // As the PDF without a printer finds it: never a folder made outside the home.
-    const std::filesystem::path heim = pdfablage::heimordner();
-    const std::filesystem::path ordner = pdfablage::ablageordner(pfade::dokumentordner(), heim);
-    pdfablage::legeOrdnerAn(ordner, heim);
-    const QString text = pfade::alsText(ordner);
-    return istOrdner(text) || heim.empty() ? text : pfade::alsText(heim);
+    const Dokumentablage a = dokumentablage();
+    const QString text = pfade::alsText(a.ordner);
+    return istOrdner(text) || a.heim.empty() ? text : pfade::alsText(a.heim);
 }
 
 QString ordner(Art art) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/common/ganzdatei.h"
+
 #include <QString>
+#include <filesystem>
 
 // Where the save dialogs open: for each kind of file the folder last used for it, across
 // runs; a folder that is gone falls back to the documents folder, and the dialogs never
@@ -8,6 +11,16 @@
 namespace ablage {
 
 enum class Art { Pdf, Csv, Xlsx };
+
+// The folder for a PDF that stands in for a printer the machine does not have: the user's
+// documents folder, made when missing but never outside the home, else the home itself.
+// `angelegt` fails, naming the folder and the reason, when the folder does not exist.
+struct Dokumentablage {
+    std::filesystem::path ordner;
+    std::filesystem::path heim; // empty when the user has none
+    ganzdatei::Ergebnis angelegt;
+};
+Dokumentablage dokumentablage();
 
 // The user's documents folder (from the password database when HOME is unset). It is
 // created when missing, except directly below the file-system root; when it still does not

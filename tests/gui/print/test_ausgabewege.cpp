@@ -4,10 +4,11 @@
 #include "core/print/druckaufnahme.h"
 #include "core/sitzung/sitzung.h"
 #include "euro_druckoptionen.h"
+#include "gui/dialog/meldung.h"
+#include "gui/print/druckerwahl.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/form4.h"
 #include "gui/ui/listbox.h"
-#include "gui/dialog/meldung.h"
 #include "support/dokumentordner.h"
 #include "support/druckbeispiel.h"
 #include "support/fenstertest.h"
@@ -286,7 +287,7 @@ TEST(Dokumentordner, ohneHomeAusDerPasswortdatenbankNieAnDerWurzel) {
     const bool wurzelVorher = QFileInfo::exists(QStringLiteral("/Documents"));
     qunsetenv("HOME");
     qunsetenv("XDG_CONFIG_HOME");
-    const QString ordner = QtDrucker::dokumentordner();
+    const QString ordner = druckerwahl::dokumentordner();
     qputenv("HOME", home);
     if (!xdg.isEmpty())
         qputenv("XDG_CONFIG_HOME", xdg);
@@ -305,7 +306,7 @@ TEST(Dokumentordner, istDerDesWindowsBenutzers) {
     const QString windows = QDir::fromNativeSeparators(QString::fromWCharArray(pfad));
     CoTaskMemFree(pfad);
     const QString profil = QDir::fromNativeSeparators(qEnvironmentVariable("USERPROFILE"));
-    const QString ordner = QtDrucker::dokumentordner();
+    const QString ordner = druckerwahl::dokumentordner();
     EXPECT_EQ(ordner, windows);
     EXPECT_TRUE(!profil.isEmpty() && ordner.startsWith(profil + QLatin1Char('/')))
         << ordner.toStdString();

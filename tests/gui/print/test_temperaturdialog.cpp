@@ -1,11 +1,11 @@
 #include "core/common/signal.h"
 #include "core/print/druckaufnahme.h"
 #include "gui/app/programm.h"
+#include "gui/dialog/meldung.h"
 #include "gui/print/form4.h"
 #include "gui/sheet/form2.h"
 #include "gui/temperature/form5.h"
 #include "gui/ui/listbox.h"
-#include "gui/dialog/meldung.h"
 #include "gui/ui/radio.h"
 #include "support/dokumentordner.h"
 #include "support/fenstertest.h"
@@ -180,7 +180,7 @@ TEST_F(TemperaturDruck, danachZeigtDasUmrechenblattWiederSeineWahl) {
     });
     programm.form5().close();
     fenstertest::verarbeite();
-    EXPECT_FALSE(programm.form4().fuerTemperaturen());
+    EXPECT_EQ(programm.form4().auftrag(), nullptr);
 
     programm.sitzung.Typ = 11;
     TForm2& form2 = programm.form2();

@@ -1,0 +1,62 @@
+#include "core/print/blattauftrag.h"
+
+#include "core/print/druck_texte.h"
+#include "core/sitzung/sitzung.h"
+
+Druckangebot Blattauftrag::angebot() const {
+    Druckangebot a;
+    a.normliste = druck_texte::Normliste;
+    a.sortierung = {druck_texte::Nach + m_sitzung.Datenblatt.Name1.str(),
+                    druck_texte::Nach + m_sitzung.Datenblatt.Name2.str()};
+    const std::int32_t fokus = m_sitzung.Fokus2;
+    if (fokus == fokus2::Edit1 || fokus == fokus2::ListBox1)
+        a.startSortierung = 0;
+    else if (fokus == fokus2::Edit2 || fokus == fokus2::ListBox2)
+        a.startSortierung = 1;
+    a.seitenwahl = true;
+    return a;
+}
+
+std::int32_t Blattauftrag::listenZeilen() const {
+    return m_sitzung.Blattsaetze.anzahl();
+}
+
+void Blattauftrag::messeSeite(Druckflaeche& drucker, const Druckwahl& wahl,
+                              Drucklayout& layout) const {
+    drucklayout::messeSeite(drucker, wahl.ausrichtung, wahl.schriftIndex, layout);
+}
+
+Seitenanzeige Blattauftrag::seitenInfo(Drucklayout& layout, const Druckwahl& wahl) const {
+    Seitenanzeige s;
+    s.seiten = drucklayout::seitenLabel(wahl.normSeiten, layout.proSeite());
+    s.info = drucklayout::seitenInfo(layout, wahl.normliste, wahl.normSeiten, listenZeilen());
+    return s;
+}
+
+druckstart::Pruefung Blattauftrag::pruefe(const Drucklayout& layout, const Druckwahl& wahl) const {
+    return druckstart::pruefe(layout, wahl.normliste, m_sitzung.Datenblatt.Kurs,
+                              m_sitzung.Nachkomma, wahl.nachEinheit1);
+}
+
+Druckquelle Blattauftrag::quelle(const Druckwahl& wahl) const {
+    Druckquelle q;
+    q.Typ = m_sitzung.Typ;
+    q.Datenblatt = m_sitzung.Datenblatt;
+    q.Nachkomma = m_sitzung.Nachkomma;
+    q.normliste = wahl.normliste;
+    q.nachEinheit1 = wahl.nachEinheit1;
+    if (!q.normliste) {
+        q.liste1 = m_sitzung.Blattsaetze.spalte(0);
+        q.liste2 = m_sitzung.Blattsaetze.spalte(1);
+    }
+    return q;
+}
+
+std::string Blattauftrag::dokumenttitel(const Druckwahl& wahl) const {
+    return druckjob::kopftexte(quelle(wahl)).Dokumenttitel;
+}
+
+bool Blattauftrag::drucke(Druckflaeche& drucker, Drucklayout& layout, const Druckwahl& wahl,
+                          const Fortschritt& fortschritt) const {
+    return druckjob::DruckeDaten(drucker, layout, quelle(wahl), fortschritt);
+}

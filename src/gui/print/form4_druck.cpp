@@ -1,0 +1,176 @@
+#include "core/common/pdfablage.h"
+#include "core/common/signal.h"
+#include "core/common/zusatz.h"
+#include "core/print/druckaufnahme.h"
+#include "gui/dialog/meldung.h"
+#include "gui/print/druckwege.h"
+#include "gui/print/form4.h"
+#include "gui/print/form4_texte.h"
+#include "gui/storage/ablage.h"
+#include "gui/storage/pfade.h"
+#include "gui/ui/prozentanzeige.h"
+#include "gui/ui/radio.h"
+#include "gui/ui/texte.h"
+
+#include <QPrinter>
+
+// What "&Drucken", "Drucker …", "&Vorschau" and "&PDF …" do.
+
+using texte::q;
+namespace t = form4_texte;
+
+QString TForm4::pdfVorschlag() const {
+    const std::filesystem::path ordner = pfade::ausText(ablage::ordner(ablage::Art::Pdf));
+    return pfade::alsText(pdfablage::freieDatei(ordner, dokumenttitel()));
+}
+
+std::string TForm4::dokumenttitel() const {
+    return m_auftrag->dokumenttitel(wahl());
+}
+
+void TForm4::zeigeZiel() {
+    QString ziel;
+    switch (m_drucker.ziel()) {
+    case Druckerauswahl::Ziel::Drucker:
+        ziel = q(t::ZielDrucker).arg(m_drucker.zielName());
+        break;
+    case Druckerauswahl::Ziel::Datei:
+        ziel = q(t::ZielDatei).arg(m_drucker.zielName());
+        break;
+    case Druckerauswahl::Ziel::OhneDrucker:
+        ziel = q(t::ZielOhneDrucker).arg(m_drucker.zielName());
+        break;
+    }
+    m_button1->setToolTip(ziel);
+    m_button1->setAccessibleDescription(ziel);
+}
+
+bool TForm4::auftragBereit() {
+    const druckstart::Pruefung p = m_auftrag->pruefe(m_layout, wahl());
+    switch (p.entscheidung) {
+    case druckstart::Entscheidung::KeinPlatz:
+    case druckstart::Entscheidung::NichtsPasst:
+        zeigeInfo(p.meldung);
+        return false;
+    case druckstart::Entscheidung::Nachfragen:
+        m_layout.SeitenAnzahl = p.seiten;
+        Meldung = p.meldung;
+        Signal(ton::Frage, true);
+        if (meldung::zeige(this, meldung::Art::InformationAbbruch, q(Meldung)) !=
+            meldung::Antwort::Ok) {
+            activateWindow();
+            return false;
+        }
+        activateWindow();
+        m_layout.SatzAnzahl = p.saetze;
+        return true;
+    case druckstart::Entscheidung::Drucken:
+        return true;
+    }
+    return false;
+}
+
+void TForm4::DatenCheck() {
+    if (auftragBereit())
+        DruckeDaten();
+}
+
+bool TForm4::fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche) {
+    const Druckwahl w = wahl();
+    if (neueFlaeche) {
+        // The orientation and the table font, as the options set them on the printer.
+        Drucklayout gemessen;
+        m_auftrag->messeSeite(d, w, gemessen);
+    }
+
+    m_prozent1->setMaximum(layout.SatzAnzahl);
+    m_prozent1->setValue(0);
+    m_prozent1->show();
+    const auto fortschritt = [this](std::int32_t i) { m_prozent1->setzePosition(i); };
+    bool gedruckt = false;
+    if (m_mitschrift) {
+        Druckaufnahme aufnahme(d);
+        gedruckt = m_auftrag->drucke(aufnahme, layout, w, fortschritt);
+        m_mitschrift(aufnahme);
+    } else {
+        gedruckt = m_auftrag->drucke(d, layout, w, fortschritt);
+    }
+    m_prozent1->hide();
+    return gedruckt;
+}
+
+void TForm4::zeigeInfo(const std::string& text) {
+    Meldung = text;
+    Signal(ton::Ausrufezeichen, true);
+    meldung::zeige(this, meldung::Art::Information, q(Meldung));
+    activateWindow();
+}
+
+bool TForm4::meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsch) {
+    const druckauftrag::Bescheid b =
+        druckauftrag::bescheid(druckerwahl::ausgang(d, gedruckt, pdfAufWunsch));
+    if (!b.meldung.empty())
+        zeigeInfo(b.meldung);
+    return b.ok;
+}
+
+void TForm4::DruckeDaten() {
+    // Held here: forgetting the file drops the printer's surface.
+    const std::shared_ptr<Druckflaeche> d = m_drucker.fuerAuftrag();
+    const bool gedruckt = fuehreAus(*d, m_layout, false);
+    m_drucker.vergissDatei();
+    zeigeZiel();
+    if (meldeAusgabe(*d, gedruckt, false))
+        close();
+}
+
+void TForm4::DruckerClick() {
+    const bool genommen = m_drucker.waehle(this, dokumenttitel(), pdfVorschlag());
+    activateWindow();
+    if (!genommen)
+        return;
+    Akt_DrAnz();
+    zeigeZiel();
+}
+
+void TForm4::VorschauClick() {
+    if (!auftragBereit())
+        return;
+    const Drucklayout layout = m_layout;
+    const std::shared_ptr<QPrinter> p = m_drucker.drucker();
+    // The preview's title names what it shows, not what an earlier job printed.
+    p->setDocName(q(dokumenttitel()));
+    const druckwege::Ausgabe a =
+        druckwege::vorschau(this, *p, pdfVorschlag(), [this, layout](Druckflaeche& d) {
+            Drucklayout eigenes = layout;
+            return fuehreAus(d, eigenes, true);
+        });
+    activateWindow();
+    if (a.flaeche) {
+        m_drucker.vergissDatei();
+        zeigeZiel();
+    }
+    // Printed from the preview: the same job, so the window closes as after "&Drucken".
+    if (a.flaeche && meldeAusgabe(*a.flaeche, a.gedruckt, false))
+        close();
+}
+
+void TForm4::PdfClick() {
+    if (!auftragBereit())
+        return;
+    // The file dialog opens in the folder of the last PDF, else in the documents folder.
+    const dateiwahl::Wahl gewaehlt = druckwege::fragePdfDatei(this, pdfVorschlag());
+    activateWindow();
+    if (gewaehlt.datei.isEmpty())
+        return;
+    const Drucklayout layout = m_layout;
+    const druckwege::Ausgabe a =
+        druckwege::alsPdf(*m_drucker.drucker(), gewaehlt, [this, layout](Druckflaeche& d) {
+            Drucklayout eigenes = layout;
+            return fuehreAus(d, eigenes, true);
+        });
+    if (!meldeAusgabe(*a.flaeche, a.gedruckt, true))
+        return;
+    if (const QString h = ablage::merke(ablage::Art::Pdf, gewaehlt.datei); !h.isEmpty())
+        meldung::zeige(this, meldung::Art::Information, h);
+}
