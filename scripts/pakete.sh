@@ -5,7 +5,7 @@
 #            PDF printer for a real print queue, two spreadsheet readers no one here wrote
 #            (openpyxl, Gnumeric's ssconvert), and an X server, D-Bus and AT-SPI for the
 #            screen reader test
-#   bench    the benchmarks (besides start)
+#   bench    the benchmarks (besides start), one of them on an X server with AT-SPI
 #   paket    building the Debian package (besides start) and checking it (--pruefen)
 #   fuzz     the libFuzzer build (besides start)
 #   windows  the Windows cross build (Qt for MinGW, the program, its tests) and Wine to run it
@@ -23,7 +23,8 @@ for gruppe in "$@"; do
     # The screen reader test needs an X server, a D-Bus session, the accessibility bus, pyatspi.
     test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils python3-openpyxl gnumeric
             cups printer-driver-cups-pdf xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi" ;;
-    bench) PAKETE="$PAKETE libbenchmark-dev" ;;
+    # The accessibility benchmark runs on an X server with a D-Bus session and the AT-SPI bus.
+    bench) PAKETE="$PAKETE libbenchmark-dev xvfb dbus-daemon at-spi2-core" ;;
     # CPack's Debian generator runs dpkg-shlibdeps and file; --pruefen checks with lintian,
     # appstreamcli, desktop-file-validate and man, and tries the package in a debootstrap root.
     paket) PAKETE="$PAKETE dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap" ;;

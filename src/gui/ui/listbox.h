@@ -52,6 +52,7 @@ private:
     // Runs the user's input and reports the selection it leaves.
     template <typename Eingabe> void nachEingabe(Eingabe eingabe);
 
+    void vergissZeilenZugang();
     // The first line that sorts after text (bisDahinter) or not before it.
     int grenze(const QString& text, bool bisDahinter) const;
 
