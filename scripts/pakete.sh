@@ -19,7 +19,7 @@ for gruppe in "$@"; do
     start)
         PAKETE="$PAKETE build-essential cmake pkgconf qt6-base-dev libcanberra-dev
             qt6-translations-l10n libqt6svg6 fontconfig fonts-dejavu-core fonts-liberation
-            libxlsxwriter-dev zlib1g-dev" ;;
+            libxlsxwriter-dev zlib1g-dev libcups2-dev" ;;
     # The screen reader test needs an X server, a D-Bus session, the accessibility bus, pyatspi.
     test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils python3-openpyxl gnumeric
             cups printer-driver-cups-pdf xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi" ;;

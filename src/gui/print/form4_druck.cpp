@@ -3,6 +3,8 @@
 #include "core/common/zusatz.h"
 #include "core/print/druckaufnahme.h"
 #include "gui/dialog/meldung.h"
+#include "gui/print/druckerwahl.h"
+#include "gui/print/druckserver.h"
 #include "gui/print/druckwege.h"
 #include "gui/print/form4.h"
 #include "gui/print/form4_texte.h"
@@ -115,12 +117,31 @@ bool TForm4::meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsc
 }
 
 void TForm4::DruckeDaten() {
+    // A queue is asked before whether it takes the job, and after what became of it.
+    const bool warteschlange = m_drucker.ziel() == Druckerauswahl::Ziel::Drucker;
+    const std::string name = warteschlange ? texte::utf8(m_drucker.drucker()->printerName()) : "";
+    int letzter = 0;
+    if (warteschlange) {
+        druckauftrag::Ausgang abgelehnt;
+        abgelehnt.gedruckt = true;
+        abgelehnt.stand = druckserver::vorher(name, letzter);
+        if (const druckauftrag::Bescheid b = druckauftrag::bescheid(abgelehnt); !b.ok) {
+            zeigeInfo(b.meldung);
+            return;
+        }
+    }
     // Held here: forgetting the file drops the printer's surface.
     const std::shared_ptr<Druckflaeche> d = m_drucker.fuerAuftrag();
     const bool gedruckt = fuehreAus(*d, m_layout, false);
     m_drucker.vergissDatei();
     zeigeZiel();
-    if (meldeAusgabe(*d, gedruckt, false))
+    druckauftrag::Ausgang a = druckerwahl::ausgang(*d, gedruckt, false);
+    if (warteschlange && gedruckt && a.fehler.empty())
+        a.stand = druckserver::nachher(name, dokumenttitel(), letzter);
+    const druckauftrag::Bescheid b = druckauftrag::bescheid(a);
+    if (!b.meldung.empty())
+        zeigeInfo(b.meldung);
+    if (b.ok)
         close();
 }
 
