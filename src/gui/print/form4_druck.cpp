@@ -8,6 +8,7 @@
 #include "gui/print/druckwege.h"
 #include "gui/print/form4.h"
 #include "gui/print/form4_texte.h"
+#include "gui/print/hintergrund.h"
 #include "gui/storage/ablage.h"
 #include "gui/storage/pfade.h"
 #include "gui/ui/prozentanzeige.h"
@@ -124,7 +125,11 @@ void TForm4::DruckeDaten() {
     if (warteschlange) {
         druckauftrag::Ausgang abgelehnt;
         abgelehnt.gedruckt = true;
-        abgelehnt.stand = druckserver::vorher(name, letzter);
+        if (!frageDruckserver(
+                q(t::FrageVorher).arg(q(name)), name, abgelehnt.stand,
+                [name](int& l) { return druckserver::vorher(name, l); }, letzter,
+                druckauftrag::Auftragsstand::Art::KeineAntwort))
+            return;
         if (const druckauftrag::Bescheid b = druckauftrag::bescheid(abgelehnt); !b.ok) {
             zeigeInfo(b.meldung);
             return;
@@ -136,13 +141,49 @@ void TForm4::DruckeDaten() {
     m_drucker.vergissDatei();
     zeigeZiel();
     druckauftrag::Ausgang a = druckerwahl::ausgang(*d, gedruckt, false);
-    if (warteschlange && gedruckt && a.fehler.empty())
-        a.stand = druckserver::nachher(name, dokumenttitel(), letzter);
+    if (warteschlange && gedruckt && a.fehler.empty()) {
+        const std::string titel = dokumenttitel();
+        int egal = letzter;
+        if (!frageDruckserver(
+                q(t::FrageNachher).arg(q(name)), name, a.stand,
+                [name, titel](int& l) { return druckserver::nachher(name, titel, l); }, egal,
+                druckauftrag::Auftragsstand::Art::OhneBescheid))
+            a.stand = {druckauftrag::Auftragsstand::Art::OhneBescheid, name, {}};
+    }
     const druckauftrag::Bescheid b = druckauftrag::bescheid(a);
     if (!b.meldung.empty())
         zeigeInfo(b.meldung);
     if (b.ok)
         close();
+}
+
+// Asks the print server beside the window's thread: the window keeps answering and offers
+// "Abbrechen". False when the user cancelled; a server that does not answer in time gives
+// `beiZeit`.
+bool TForm4::frageDruckserver(const QString& was, const std::string& name,
+                              druckauftrag::Auftragsstand& stand,
+                              std::function<druckauftrag::Auftragsstand(int&)> frage, int& letzter,
+                              druckauftrag::Auftragsstand::Art beiZeit) {
+    struct Antwort {
+        druckauftrag::Auftragsstand stand;
+        int letzter = 0;
+    };
+    auto antwort = std::make_shared<Antwort>();
+    antwort->letzter = letzter;
+    const hintergrund::Ende ende = hintergrund::warte(
+        this, was,
+        [frage = std::move(frage), antwort] { antwort->stand = frage(antwort->letzter); },
+        druckserver::WarteMs + 5000);
+    activateWindow();
+    if (ende == hintergrund::Ende::Abgebrochen)
+        return false;
+    if (ende == hintergrund::Ende::Zeit) {
+        stand = {beiZeit, name, {}};
+        return true;
+    }
+    stand = antwort->stand;
+    letzter = antwort->letzter;
+    return true;
 }
 
 void TForm4::DruckerClick() {

@@ -9,7 +9,10 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 
 using fenstertest::kind;
@@ -132,6 +135,34 @@ TEST_F(Druckserver, einServerOhneAntwortEndetNach30Sekunden) {
     EXPECT_NE(text.find("antwortet nicht"), std::string::npos) << text;
     EXPECT_NE(text.find("„Stumm“"), std::string::npos) << text;
     EXPECT_LT(dauer, 45000);
+    EXPECT_TRUE(form4->isVisible());
+}
+
+// While the server is asked, the window answers, and "Abbrechen" ends the wait at once.
+TEST_F(Druckserver, dasWartenLaesstSichAbbrechen) {
+    nimm(QStringLiteral("Langsam"));
+    oeffne();
+    const pid_t cupsd = static_cast<pid_t>(qEnvironmentVariableIntValue("WANDLEX_CUPSD_PID"));
+    ASSERT_GT(cupsd, 0);
+    ASSERT_EQ(::kill(cupsd, SIGSTOP), 0);
+    bool gesehen = false;
+    QTimer::singleShot(1500, form4.get(), [&] {
+        auto* kasten = form4->findChild<QProgressDialog*>(QStringLiteral("Druckserverwarten"));
+        ASSERT_TRUE(kasten);
+        gesehen = kasten->isVisible();
+        auto* abbrechen = kasten->findChild<QPushButton*>();
+        ASSERT_TRUE(abbrechen);
+        EXPECT_EQ(abbrechen->text(), QStringLiteral("Abbrechen"));
+        QTest::mouseClick(abbrechen, Qt::LeftButton);
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    const std::vector<meldung::Aufruf> m = drucke();
+    const qint64 dauer = uhr.elapsed();
+    ::kill(cupsd, SIGCONT);
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(m.empty());
+    EXPECT_LT(dauer, 10000);
     EXPECT_TRUE(form4->isVisible());
 }
 
