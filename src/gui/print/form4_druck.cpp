@@ -4,6 +4,7 @@
 #include "core/print/druckaufnahme.h"
 #include "gui/dialog/meldung.h"
 #include "gui/print/druckerwahl.h"
+#include "gui/print/druckqt.h"
 #include "gui/print/druckserver.h"
 #include "gui/print/druckwege.h"
 #include "gui/print/form4.h"
@@ -118,9 +119,13 @@ bool TForm4::meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsc
 }
 
 void TForm4::DruckeDaten() {
-    // A queue is asked before whether it takes the job, and after what became of it.
-    const bool warteschlange = m_drucker.ziel() == Druckerauswahl::Ziel::Drucker;
-    const std::string name = warteschlange ? texte::utf8(m_drucker.drucker()->printerName()) : "";
+    // Held here: forgetting the file drops the printer's surface.
+    const std::shared_ptr<Druckflaeche> d = m_drucker.fuerAuftrag();
+    // A job for a print queue: the server is asked before whether it takes it, and after what
+    // became of it.
+    auto* qt = dynamic_cast<QtDrucker*>(d.get());
+    const bool warteschlange = qt && !qt->istPdf() && !qt->qprinter().printerName().isEmpty();
+    const std::string name = warteschlange ? texte::utf8(qt->qprinter().printerName()) : "";
     int letzter = 0;
     if (warteschlange) {
         druckauftrag::Ausgang abgelehnt;
@@ -135,8 +140,6 @@ void TForm4::DruckeDaten() {
             return;
         }
     }
-    // Held here: forgetting the file drops the printer's surface.
-    const std::shared_ptr<Druckflaeche> d = m_drucker.fuerAuftrag();
     const bool gedruckt = fuehreAus(*d, m_layout, false);
     m_drucker.vergissDatei();
     zeigeZiel();
