@@ -165,8 +165,9 @@ TEST_F(GanzDatei, ersetzteDateiBehaeltIhreRechte) {
     std::ofstream(ziel) << "alt";
     ASSERT_EQ(::chmod(ziel.c_str(), 0600), 0);
     const bool root = ::geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_EQ(::chown(ziel.c_str(), 4321, 4322), 0);
+    }
     ASSERT_EQ(::link(ziel.c_str(), (ordner / "zweiter").c_str()), 0);
 
     const ganzdatei::Ergebnis r = ganzdatei::schreibe(ziel, "neu", ganzdatei::Vorhanden::Ersetzen);
