@@ -24,7 +24,9 @@ int beende(int code, const kommandozeile::Antwort& antwort) {
 
 int main(int argc, char* argv[]) {
     // The system's reasons in the user's language; numbers stay as the program formats them.
+#ifdef LC_MESSAGES
     std::setlocale(LC_MESSAGES, "");
+#endif
     // Before the application object: --help and --version need no display.
     const QStringList argumente = kommandozeile::argumenteVon(argc, argv);
     const kommandozeile::Antwort antwort = kommandozeile::beantworte(argumente);
