@@ -16,7 +16,7 @@ Stand vorher(const std::string&, int& letzter) {
     return {};
 }
 
-Stand nachher(const std::string&, const std::string&, int) {
+Stand nachher(const std::string&, const std::string&, int, long long) {
     return {};
 }
 
@@ -111,7 +111,8 @@ Stand vorher(const std::string& warteschlange, int& letzter) {
     return mit(Stand::Art::Angenommen, warteschlange);
 }
 
-Stand nachher(const std::string& warteschlange, const std::string& titel, int letzter) {
+Stand nachher(const std::string& warteschlange, const std::string& titel, int letzter,
+              long long seit) {
     Verbindung v;
     if (!v.http)
         return mit(Stand::Art::OhneBescheid, warteschlange, cupsLastErrorString());
@@ -122,9 +123,13 @@ Stand nachher(const std::string& warteschlange, const std::string& titel, int le
     ippAddBoolean(jobs, IPP_TAG_OPERATION, "my-jobs", 1);
     ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                  cupsUser());
-    static const char* const merkmale[] = {"job-id", "job-name", "job-state",
-                                           "job-printer-state-message", "job-state-reasons"};
-    ippAddStrings(jobs, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 5, nullptr,
+    static const char* const merkmale[] = {"job-id",
+                                           "job-name",
+                                           "job-state",
+                                           "job-printer-state-message",
+                                           "job-state-reasons",
+                                           "time-at-creation"};
+    ippAddStrings(jobs, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 6, nullptr,
                   merkmale);
     Antwort liste{cupsDoRequest(v.http, jobs, "/")};
     if (!liste.ipp)
@@ -136,11 +141,12 @@ Stand nachher(const std::string& warteschlange, const std::string& titel, int le
         std::string name;
         int zustand = 0;
         std::string grund;
+        long long zeit = 0;
     };
     Job bester;
     Job job;
     const auto nimm = [&] {
-        if (job.id > letzter && job.id > bester.id && job.name == titel)
+        if (job.id > letzter && job.id > bester.id && job.name == titel && job.zeit >= seit)
             bester = job;
         job = {};
     };
@@ -156,6 +162,8 @@ Stand nachher(const std::string& warteschlange, const std::string& titel, int le
             job.name = ippGetString(a, 0, nullptr);
         else if (name == "job-state")
             job.zustand = ippGetInteger(a, 0);
+        else if (name == "time-at-creation")
+            job.zeit = ippGetInteger(a, 0);
         else if (name == "job-printer-state-message" && ippGetString(a, 0, nullptr))
             job.grund = ippGetString(a, 0, nullptr);
         else if (name == "job-state-reasons" && job.grund.empty() && ippGetString(a, 0, nullptr) &&

@@ -16,8 +16,8 @@ inline constexpr int WarteMs = 30000;
 druckauftrag::Auftragsstand vorher(const std::string& warteschlange, int& letzter);
 
 // After the job was handed over: the newest job of this user in the queue after `letzter`
-// under `titel`, and its state.
+// under `titel`, made at `seit` or later (seconds since 1970; 0: any time), and its state.
 druckauftrag::Auftragsstand nachher(const std::string& warteschlange, const std::string& titel,
-                                    int letzter);
+                                    int letzter, long long seit = 0);
 
 } // namespace druckserver

@@ -70,6 +70,7 @@ private:
     // printed and wrote what it was to write.
     bool meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsch);
     void zeigeInfo(const std::string& text);
+    bool meldeMitServer(Druckflaeche& d, bool gedruckt, int letzter, long long seit);
     bool frageDruckserver(const QString& was, const std::string& name,
                           druckauftrag::Auftragsstand& stand,
                           std::function<druckauftrag::Auftragsstand(int&)> frage, int& letzter,

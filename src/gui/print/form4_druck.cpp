@@ -17,6 +17,7 @@
 #include "gui/ui/texte.h"
 
 #include <QPrinter>
+#include <ctime>
 
 // What "&Drucken", "Drucker …", "&Vorschau" and "&PDF …" do.
 
@@ -143,21 +144,29 @@ void TForm4::DruckeDaten() {
     const bool gedruckt = fuehreAus(*d, m_layout, false);
     m_drucker.vergissDatei();
     zeigeZiel();
-    druckauftrag::Ausgang a = druckerwahl::ausgang(*d, gedruckt, false);
-    if (warteschlange && gedruckt && a.fehler.empty()) {
+    if (meldeMitServer(*d, gedruckt, letzter, 0))
+        close();
+}
+
+// After a job: what the print server says of it, when it went to a queue through Qt.
+bool TForm4::meldeMitServer(Druckflaeche& d, bool gedruckt, int letzter, long long seit) {
+    druckauftrag::Ausgang a = druckerwahl::ausgang(d, gedruckt, false);
+    auto* qt = dynamic_cast<QtDrucker*>(&d);
+    const std::string name =
+        qt && !qt->istPdf() ? texte::utf8(qt->qprinter().printerName()) : std::string();
+    if (!name.empty() && gedruckt && a.fehler.empty()) {
         const std::string titel = dokumenttitel();
         int egal = letzter;
         if (!frageDruckserver(
                 q(t::FrageNachher).arg(q(name)), name, a.stand,
-                [name, titel](int& l) { return druckserver::nachher(name, titel, l); }, egal,
-                druckauftrag::Auftragsstand::Art::OhneBescheid))
+                [name, titel, seit](int& l) { return druckserver::nachher(name, titel, l, seit); },
+                egal, druckauftrag::Auftragsstand::Art::OhneBescheid))
             a.stand = {druckauftrag::Auftragsstand::Art::OhneBescheid, name, {}};
     }
     const druckauftrag::Bescheid b = druckauftrag::bescheid(a);
     if (!b.meldung.empty())
         zeigeInfo(b.meldung);
-    if (b.ok)
-        close();
+    return b.ok;
 }
 
 // Asks the print server beside the window's thread: the window keeps answering and offers
@@ -205,6 +214,8 @@ void TForm4::VorschauClick() {
     const std::shared_ptr<QPrinter> p = m_drucker.drucker();
     // The preview's title names what it shows, not what an earlier job printed.
     p->setDocName(q(dokumenttitel()));
+    // A job printed from the preview is looked for among those made from now on.
+    const long long seit = static_cast<long long>(std::time(nullptr));
     const druckwege::Ausgabe a =
         druckwege::vorschau(this, *p, pdfVorschlag(), [this, layout](Druckflaeche& d) {
             Drucklayout eigenes = layout;
@@ -216,7 +227,7 @@ void TForm4::VorschauClick() {
         zeigeZiel();
     }
     // Printed from the preview: the same job, so the window closes as after "&Drucken".
-    if (a.flaeche && meldeAusgabe(*a.flaeche, a.gedruckt, false))
+    if (a.flaeche && meldeMitServer(*a.flaeche, a.gedruckt, 0, seit))
         close();
 }
 

@@ -7,7 +7,9 @@
 #include "support/fenstertest.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QElapsedTimer>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -135,6 +137,36 @@ TEST_F(Druckserver, einServerOhneAntwortEndetNach30Sekunden) {
     EXPECT_NE(text.find("antwortet nicht"), std::string::npos) << text;
     EXPECT_NE(text.find("„Stumm“"), std::string::npos) << text;
     EXPECT_LT(dauer, 45000);
+    EXPECT_TRUE(form4->isVisible());
+}
+
+// Printed from the preview into a refusing queue: the same truth as after "&Drucken".
+TEST_F(Druckserver, ausDerVorschauInEineAbweisendeWarteschlange) {
+    nimm(QStringLiteral("ZuVorschau"));
+    cups(QStringLiteral("cupsreject"),
+         {QStringLiteral("-r"), QStringLiteral("Wartung"), QStringLiteral("ZuVorschau")});
+    oeffne();
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    bool gedruckt = false;
+    fenstertest::wennModal("Vorschau", [&gedruckt](QWidget* vorschau) {
+        QAction* drucken = nullptr;
+        for (QAction* a : vorschau->findChildren<QAction*>())
+            if (a->text() == QLatin1String("Drucken") || a->text() == QLatin1String("Print"))
+                drucken = a;
+        ASSERT_NE(drucken, nullptr);
+        fenstertest::wennModal("", [](QWidget* dialog) {
+            ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        drucken->trigger();
+        gedruckt = true;
+    });
+    QTest::mouseClick(kind<QAbstractButton>(form4.get(), "ButtonVorschau"), Qt::LeftButton);
+    ASSERT_TRUE(gedruckt);
+    ASSERT_EQ(antworten.aufrufe().size(), 1u);
+    const std::string text = antworten.aufrufe()[0].text.toStdString();
+    EXPECT_NE(text.find("nicht gedruckt"), std::string::npos) << text;
+    EXPECT_NE(text.find("Wartung"), std::string::npos) << text;
     EXPECT_TRUE(form4->isVisible());
 }
 
