@@ -198,4 +198,31 @@ TEST_F(Druckserver, dasWartenLaesstSichAbbrechen) {
     EXPECT_TRUE(form4->isVisible());
 }
 
+// The server has ended (the last case: it does not come back for the others).
+TEST_F(Druckserver, zuletztEinBeendeterServerWirdGemeldet) {
+    nimm(QStringLiteral("Aus"));
+    oeffne();
+    const pid_t cupsd = static_cast<pid_t>(qEnvironmentVariableIntValue("WANDLEX_CUPSD_PID"));
+    ASSERT_GT(cupsd, 0);
+    ASSERT_EQ(::kill(cupsd, SIGTERM), 0);
+    QElapsedTimer uhr;
+    uhr.start();
+    QProcess status;
+    do {
+        QTest::qWait(100);
+        status.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        status.start(QStringLiteral("sh"),
+                     {QStringLiteral("-c"), QStringLiteral("LC_ALL=C lpstat -r")});
+        status.waitForFinished(5000);
+    } while (status.readAllStandardOutput().contains("is running") && uhr.elapsed() < 10000);
+    uhr.restart();
+    const std::vector<meldung::Aufruf> m = drucke();
+    ASSERT_EQ(m.size(), 1u);
+    const std::string text = m[0].text.toStdString();
+    EXPECT_NE(text.find("antwortet nicht"), std::string::npos) << text;
+    EXPECT_NE(text.find("„Aus“"), std::string::npos) << text;
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_TRUE(form4->isVisible());
+}
+
 } // namespace
