@@ -16,5 +16,6 @@ inline constexpr std::string_view Xlsx = "Als &Excel-Tabelle speichern …";
 inline constexpr std::string_view XlsxTitel = "Als Excel-Tabelle speichern";
 inline constexpr std::string_view XlsxFilter = "Excel-Tabellen (*.xlsx)";
 inline constexpr std::string_view XlsxEndung = "xlsx";
+inline constexpr std::string_view Gespeichert = "Die Datei „%1“ wurde gespeichert.";
 
 } // namespace kopieraktionen_texte

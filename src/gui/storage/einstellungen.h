@@ -5,10 +5,15 @@
 
 // What the program remembers across runs (the last folders, the chosen printer), in its
 // settings file in the user's configuration folder. The file is looked up at every access,
-// so a test that points XDG_CONFIG_HOME elsewhere gets its own.
+// so a test that points XDG_CONFIG_HOME elsewhere gets its own. It is written whole through
+// the program's file writer: never through a link in its place (the link is replaced), and
+// without a lock to wait for.
 namespace einstellungen {
 
 QVariant lies(const QString& schluessel, const QVariant& sonst = {});
-void schreibe(const QString& schluessel, const QVariant& wert);
+
+// Stores the value. When the file cannot be written, the text to show the user, the first
+// time only for that file; empty otherwise. The program goes on either way.
+QString schreibe(const QString& schluessel, const QVariant& wert);
 
 } // namespace einstellungen

@@ -34,6 +34,15 @@ TEST(Kommandozeile, jederAufrufEndetMitSeinemCodeUndSeinemText) {
         {{"wandlex", "--help", "-x"}, 2, "", hinweis},
         {{"wandlex", "datei.txt"}, 2, "", "unerwartetes Argument „datei.txt“"},
         {{"wandlex", "--symbol-pruefen"}, std::nullopt, "", "", true},
+        {{"wandlex", "--help=foo"}, 2, "", "wandlex: die Option „--help“ nimmt keinen Wert an\n"},
+        {{"wandlex", "--version=1"}, 2, "", "die Option „--version“ nimmt keinen Wert an"},
+        // Qt's own options, with their values, are Qt's.
+        {{"wandlex", "-platform", "offscreen"}, std::nullopt, "", ""},
+        {{"wandlex", "--platform", "offscreen", "-v"}, 0, version, ""},
+        {{"wandlex", "-style", "Fusion", "-reverse", "-stylesheet=a.qss"}, std::nullopt, "", ""},
+        {{"wandlex", "-qwindowtitle", "Titel", "datei.txt"}, 2, "", "„datei.txt“"},
+        {{"wandlex", "-display", ":1", "-geometry", "100x100", "-name", "w"}, std::nullopt, "", ""},
+        {{"wandlex", "--", "-platform"}, 2, "", "unerwartetes Argument „-platform“"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.argumente.join(' ').toStdString());
@@ -51,6 +60,13 @@ TEST(Kommandozeile, jederAufrufEndetMitSeinemCodeUndSeinemText) {
             EXPECT_NE(antwort.fehler.find(hinweis), std::string::npos) << antwort.fehler;
         }
     }
+}
+
+TEST(Kommandozeile, qtsOptionenBleibenFuerQt) {
+    const QStringList qt = {"wandlex", "-platform", "offscreen", "-reverse", "-h"};
+    EXPECT_EQ(kommandozeile::ohneQtOptionen(qt), (QStringList{"wandlex", "-h"}));
+    EXPECT_EQ(kommandozeile::plattform(qt), QStringLiteral("offscreen"));
+    EXPECT_EQ(kommandozeile::plattform({"wandlex", "-v"}), QString());
 }
 
 TEST(Kommandozeile, dieHilfeNenntDieVerborgeneOptionNicht) {
