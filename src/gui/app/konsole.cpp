@@ -44,8 +44,18 @@ HANDLE elternkonsole() {
     return konsole;
 }
 
+// A console that Windows made for this program alone closes with it: a text there is lost.
+bool eigeneKonsole() {
+    DWORD prozesse[2];
+    return GetConsoleWindow() != nullptr && GetConsoleProcessList(prozesse, 2) == 1;
+}
+
 void schreibe(DWORD strom, const std::string& text, UINT symbol) {
-    if (text.empty() || schreibeAuf(GetStdHandle(strom), text) ||
+    if (text.empty())
+        return;
+    if (eigeneKonsole())
+        FreeConsole();
+    if (schreibeAuf(GetStdHandle(strom), text) ||
         schreibeAuf(elternkonsole(), text))
         return;
     MessageBoxW(nullptr, breit(text).c_str(), L"Wandlex", MB_OK | symbol);
@@ -57,12 +67,18 @@ void schreibe(const std::string& ausgabe, const std::string& fehler) {
     schreibe(STD_OUTPUT_HANDLE, ausgabe, MB_ICONINFORMATION);
     schreibe(STD_ERROR_HANDLE, fehler, MB_ICONERROR);
 }
+
+void loese() {
+    FreeConsole();
+}
 #else
 void schreibe(const std::string& ausgabe, const std::string& fehler) {
     std::fputs(ausgabe.c_str(), stdout);
     std::fputs(fehler.c_str(), stderr);
     std::fflush(stdout);
 }
+
+void loese() {}
 #endif
 
 } // namespace konsole

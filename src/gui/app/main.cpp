@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
     konsole::schreibe(antwort.ausgabe, antwort.fehler);
     if (antwort.ende)
         return *antwort.ende;
+    konsole::loese();
 
     QApplication app(argc, argv);
     anwendung::richteEin(app);

@@ -1,5 +1,8 @@
 #include "gui/storage/einstellungen.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -7,11 +10,18 @@ namespace einstellungen {
 namespace {
 
 QString datei() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/wandlex/wandlex.conf");
+    return dateiFuer(QCoreApplication::applicationDirPath());
 }
 
 } // namespace
+
+QString dateiFuer(const QString& programmordner) {
+    const QDir ordner(programmordner);
+    if (!programmordner.isEmpty() && QFileInfo(ordner.filePath(QStringLiteral("portable"))).isFile())
+        return ordner.filePath(QStringLiteral("wandlex.conf"));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/wandlex/wandlex.conf");
+}
 
 QVariant lies(const QString& schluessel, const QVariant& sonst) {
     return QSettings(datei(), QSettings::IniFormat).value(schluessel, sonst);
