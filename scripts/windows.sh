@@ -34,6 +34,9 @@ vorhanden)
     exit 2 ;;
 esac
 
+# Excel workbooks: a static libxlsxwriter from Debian's sources (seconds to build, once).
+sh scripts/xlsx-mingw.sh > "$BAU/xlsx-mingw.log" 2>&1 || { cat "$BAU/xlsx-mingw.log"; exit 1; }
+XLSX=$(tail -1 "$BAU/xlsx-mingw.log")
 if [ -n "$QT" ]; then
     FENSTER="-DWANDLEX_GUI=ON -DWANDLEX_QT=$QT -DQT_HOST_PATH=/usr
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -45,7 +48,7 @@ fi
 # shellcheck disable=SC2086
 cmake -S . -B "$BAU" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DWANDLEX_TESTS=ON -DWANDLEX_GTEST_QUELLE=/usr/src/googletest \
-    $FENSTER > "$BAU/cmake.log" 2>&1 || { cat "$BAU/cmake.log"; exit 1; }
+    -DWANDLEX_XLSXWRITER="$XLSX" $FENSTER > "$BAU/cmake.log" 2>&1 || { cat "$BAU/cmake.log"; exit 1; }
 cmake --build "$BAU" -j"$(nproc)"
 echo "windows.sh: built in $(($(date +%s) - BEGINN)) s"
 
@@ -83,6 +86,10 @@ for werkzeug in pdftotext pdftoppm; do
         "$(command -v "$werkzeug")" > "$WERKZEUGE/$werkzeug.exe"
     chmod +x "$WERKZEUGE/$werkzeug.exe"
 done
+# The readers of the .xlsx files (openpyxl, ssconvert) run through a shell script
+# (tests/support/linuxbefehl.h): its output into a file, its exit code beside it, then the mark.
+printf '#!/bin/sh\nsh "$1" > "$2" 2>&1\necho $? > "$2.code"\n: > "$2.fertig"\n' > "$WERKZEUGE/linux.exe"
+chmod +x "$WERKZEUGE/linux.exe"
 export WINEPATH="Z:$(printf '%s' "$WERKZEUGE" | tr '/' '\\')"
 # The server and the system processes that wineboot starts stay up while the tests run:
 # each program then starts quickly, and none of them is left holding ctest's output open.
@@ -134,13 +141,53 @@ WINEQT_QPA_PLATFORM=windows "$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
 warteAufHauptfenster "$BAU/wandlex.log"
 starteWineNeu
 
-echo "== the installer =="
+echo "== the installer and the portable zip =="
 rm -rf "$BAU/dist"
 cmake --install "$BAU" --prefix "$BAU/dist" --strip > /dev/null
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BAU/CMakeCache.txt")
+# The publisher is the licence's copyright holder.
+HERAUSGEBER=$(sed -n 's/^Copyright (c) [0-9]* //p' LICENSE | head -1)
+HOMEPAGE=${WANDLEX_HOMEPAGE:-https://wandlex.example.invalid/}
 INSTALLER="$BAU/Wandlex-$VERSION-Setup.exe"
-makensis -V2 -DVERSION="$VERSION" -DPROGRAMM="$(pwd)/$BAU/dist/bin" \
-    -DSYMBOL="$(pwd)/data/wandlex.ico" -DAUSGABE="$(pwd)/$INSTALLER" installer/wandlex.nsi
+PORTABEL="$BAU/Wandlex-$VERSION-portable.zip"
+# Builds the setup $1 from the program in $2; with WANDLEX_SIGNATUR, it and its uninstaller
+# are signed as makensis writes them.
+baueSetup() {
+    if [ -n "${WANDLEX_SIGNATUR:-}" ]; then
+        set -- "$1" "$2" -DSIGNIEREN="sh $(pwd)/scripts/windows-signieren.sh"
+    else
+        set -- "$1" "$2" -DOHNE_SIGNATUR
+    fi
+    makensis -V2 -DVERSION="$VERSION" -DPROGRAMM="$(pwd)/$2" -DSYMBOL="$(pwd)/data/wandlex.ico" \
+        -DAUSGABE="$(pwd)/$1" -DHERAUSGEBER="$HERAUSGEBER" -DHOMEPAGE="$HOMEPAGE" "$3" \
+        installer/wandlex.nsi
+}
+if [ -n "${WANDLEX_SIGNATUR:-}" ]; then
+    sh scripts/windows-signieren.sh "$BAU/dist/bin/wandlex.exe"
+    echo "windows.sh: signed with $WANDLEX_SIGNATUR"
+else
+    echo "windows.sh: UNSIGNED: wandlex.exe, its uninstaller and the setup (WANDLEX_SIGNATUR names no certificate)"
+fi
+baueSetup "$INSTALLER" "$BAU/dist/bin"
 echo "windows.sh: $INSTALLER, $(($(stat -c %s "$INSTALLER") / 1048576)) MB"
-sh scripts/windows-installer.sh "$INSTALLER"
+sh scripts/windows-portabel.sh "$BAU/dist/bin" "$PORTABEL"
+echo "windows.sh: $PORTABEL, $(($(stat -c %s "$PORTABEL") / 1048576)) MB"
+sh scripts/windows-installer.sh "$INSTALLER" "$PORTABEL"
+
+echo "== signing with a certificate made for the test =="
+SIGNATUR="$BAU/signatur"
+rm -rf "$SIGNATUR"
+mkdir -p "$SIGNATUR/bin"
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Wandlex Test" \
+    -addext "extendedKeyUsage=codeSigning" -keyout "$SIGNATUR/schluessel.pem" \
+    -out "$SIGNATUR/zertifikat.pem" > /dev/null 2>&1
+openssl pkcs12 -export -passout pass:wegwerf -inkey "$SIGNATUR/schluessel.pem" \
+    -in "$SIGNATUR/zertifikat.pem" -out "$SIGNATUR/test.p12"
+cp -r "$BAU/dist/bin/." "$SIGNATUR/bin/"
+(
+    export WANDLEX_SIGNATUR="$SIGNATUR/test.p12" WANDLEX_SIGNATUR_PASS=wegwerf
+    sh scripts/windows-signieren.sh "$SIGNATUR/bin/wandlex.exe"
+    baueSetup "$SIGNATUR/Setup.exe" "$SIGNATUR/bin"
+)
+sh scripts/windows-installer.sh --signatur "$SIGNATUR/Setup.exe" "$SIGNATUR/zertifikat.pem"
 echo "windows.sh: done in $(($(date +%s) - BEGINN)) s"

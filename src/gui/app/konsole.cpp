@@ -55,8 +55,7 @@ void schreibe(DWORD strom, const std::string& text, UINT symbol) {
         return;
     if (eigeneKonsole())
         FreeConsole();
-    if (schreibeAuf(GetStdHandle(strom), text) ||
-        schreibeAuf(elternkonsole(), text))
+    if (schreibeAuf(GetStdHandle(strom), text) || schreibeAuf(elternkonsole(), text))
         return;
     MessageBoxW(nullptr, breit(text).c_str(), L"Wandlex", MB_OK | symbol);
 }

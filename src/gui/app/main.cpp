@@ -1,8 +1,8 @@
-#include "gui/app/form1.h"
-#include "gui/app/programm.h"
 #include "gui/app/anwendung.h"
+#include "gui/app/form1.h"
 #include "gui/app/kommandozeile.h"
 #include "gui/app/konsole.h"
+#include "gui/app/programm.h"
 
 #include <QApplication>
 

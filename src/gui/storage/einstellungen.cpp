@@ -17,7 +17,8 @@ QString datei() {
 
 QString dateiFuer(const QString& programmordner) {
     const QDir ordner(programmordner);
-    if (!programmordner.isEmpty() && QFileInfo(ordner.filePath(QStringLiteral("portable"))).isFile())
+    if (!programmordner.isEmpty() &&
+        QFileInfo(ordner.filePath(QStringLiteral("portable"))).isFile())
         return ordner.filePath(QStringLiteral("wandlex.conf"));
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/wandlex/wandlex.conf");
