@@ -46,8 +46,8 @@ ShowInstDetails show
 ShowUninstDetails show
 
 !ifdef SIGNIEREN
-!finalize '${SIGNIEREN} "%1"'
-!uninstfinalize '${SIGNIEREN} "%1"'
+!finalize '${SIGNIEREN} "%1"' = 0
+!uninstfinalize '${SIGNIEREN} "%1"' = 0
 !endif
 
 !define MUI_ICON "${SYMBOL}"

@@ -136,6 +136,8 @@ starteWineNeu
 # Wine hands no QT_… variable on to Windows programs, but WINEQT_… as QT_….
 echo "== the windows' looks drawn by Qt's Windows platform under Wine, display $DISPLAY =="
 WINEQT_QPA_PLATFORM=windows "$WINE" "$BAU/test_aussehen.exe" --gtest_brief=1
+echo "== a list's menu keys through Windows' input queue, Qt's Windows platform =="
+WINEQT_QPA_PLATFORM=windows "$WINE" "$BAU/test_tasten_nativ.exe" --gtest_brief=1
 echo "== wandlex.exe under Wine, Qt's Windows platform, display $DISPLAY =="
 WINEQT_QPA_PLATFORM=windows "$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
 warteAufHauptfenster "$BAU/wandlex.log"
@@ -163,6 +165,9 @@ baueSetup() {
         installer/wandlex.nsi
 }
 if [ -n "${WANDLEX_SIGNATUR:-}" ]; then
+    # makensis signs from the installer's folder.
+    WANDLEX_SIGNATUR=$(realpath "$WANDLEX_SIGNATUR")
+    export WANDLEX_SIGNATUR
     sh scripts/windows-signieren.sh "$BAU/dist/bin/wandlex.exe"
     echo "windows.sh: signed with $WANDLEX_SIGNATUR"
 else
@@ -175,7 +180,7 @@ echo "windows.sh: $PORTABEL, $(($(stat -c %s "$PORTABEL") / 1048576)) MB"
 sh scripts/windows-installer.sh "$INSTALLER" "$PORTABEL"
 
 echo "== signing with a certificate made for the test =="
-SIGNATUR="$BAU/signatur"
+SIGNATUR="$(pwd)/$BAU/signatur"
 rm -rf "$SIGNATUR"
 mkdir -p "$SIGNATUR/bin"
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Wandlex Test" \
@@ -186,8 +191,8 @@ openssl pkcs12 -export -passout pass:wegwerf -inkey "$SIGNATUR/schluessel.pem" \
 cp -r "$BAU/dist/bin/." "$SIGNATUR/bin/"
 (
     export WANDLEX_SIGNATUR="$SIGNATUR/test.p12" WANDLEX_SIGNATUR_PASS=wegwerf
-    sh scripts/windows-signieren.sh "$SIGNATUR/bin/wandlex.exe"
-    baueSetup "$SIGNATUR/Setup.exe" "$SIGNATUR/bin"
-)
-sh scripts/windows-installer.sh --signatur "$SIGNATUR/Setup.exe" "$SIGNATUR/zertifikat.pem"
+    sh scripts/windows-signieren.sh "$SIGNATUR/bin/wandlex.exe" || exit 1
+    baueSetup "$BAU/signatur/Wandlex-$VERSION-Setup.exe" "$BAU/signatur/bin" || exit 1
+) || exit 1
+sh scripts/windows-installer.sh --signatur "$SIGNATUR/Wandlex-$VERSION-Setup.exe" "$SIGNATUR/zertifikat.pem"
 echo "windows.sh: done in $(($(date +%s) - BEGINN)) s"
