@@ -52,6 +52,10 @@ ShowUninstDetails show
 
 !define MUI_ICON "${SYMBOL}"
 !define MUI_UNICON "${SYMBOL}"
+; The program's picture on the welcome and finish pages, in place of NSIS's own
+; (data/wandlex-setup.bmp: data/symbol/wandlex-128.png on a light gradient, 164 x 314).
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${__FILEDIR__}/../data/wandlex-setup.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${__FILEDIR__}/../data/wandlex-setup.bmp"
 !define MUI_ABORTWARNING
 !define MUI_WELCOMEPAGE_TITLE "Willkommen bei ${NAME} ${VERSION}"
 !define MUI_WELCOMEPAGE_TEXT "Dieser Assistent installiert ${NAME} ${VERSION}, den Umrechner für \
