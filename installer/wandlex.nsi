@@ -72,6 +72,7 @@ ShowUninstDetails show
 !insertmacro MUI_UNPAGE_CONFIRM
 UninstPage custom un.einstellungenSeite un.einstellungenGewaehlt
 !insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "German"
 
 VIProductVersion "${VERSION}.0"

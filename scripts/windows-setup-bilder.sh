@@ -16,7 +16,11 @@ export WINEPREFIX="$(pwd)/$BAU/wine" WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRI
 export HOME="$(pwd)/$BAU/heim" LANG=de_DE.UTF-8 LC_CTYPE=C.UTF-8
 export DISPLAY="${WANDLEX_ANZEIGE:-:98}"
 rm -rf "$BAU"
-mkdir -p "$WINEPREFIX" "$HOME"
+mkdir -p "$WINEPREFIX" "$HOME" "$BAU/locale"
+# Windows' own buttons (Wiederholen, Abbrechen) speak the language of Wine's locale: a German
+# locale of this script's own, where the machine has none installed.
+localedef -i de_DE -f UTF-8 "$BAU/locale/de_DE.UTF-8" > /dev/null 2>&1 || true
+export LOCPATH="$(pwd)/$BAU/locale" LC_ALL=de_DE.UTF-8
 Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
 XVFB=$!
 trap '"$WINESERVER" -k 2>/dev/null; kill "$XVFB" 2>/dev/null; rm -rf "$WINEPREFIX"' EXIT
@@ -60,16 +64,20 @@ taste Return
 # The files are copied; the finish page follows by itself.
 sleep 5
 bild "Setup" docs/setup-fertig.png
-# "Wandlex starten" off, then "Fertig stellen".
-taste space
+# "Fertig stellen" with "Wandlex starten" ticked: the program starts.
 taste Return
-sleep 2
+warteAufHauptfenster "$BAU/setup.log"
 "$WINE" "C:\\Program Files\\Wandlex\\uninstall.exe" > "$BAU/entfernen.log" 2>&1 &
 bild "entfernen" docs/setup-entfernen.png
 taste Return
 bild "entfernen" docs/setup-einstellungen.png
-taste space
+# Deinstallieren while Wandlex still runs: the uninstaller asks to close it.
 taste Return
-sleep 5
+bild "entfernen" docs/setup-laeuft-noch.png
+"$WINE" taskkill /IM wandlex.exe /F > /dev/null 2>&1 || true
+sleep 2
+# Wiederholen
+taste Return
+sleep 3
 bild "entfernen" docs/setup-entfernt.png
 taste Return
