@@ -271,12 +271,21 @@ Section "Uninstall"
         SetErrorLevel 2
         Quit
     ${EndIf}
-    Delete "$SMPROGRAMS\${NAME}\${NAME}.lnk"
-    RMDir "$SMPROGRAMS\${NAME}"
+    ; The entry and the Start-menu entry only if they are this installation's: a stray copy
+    ; in another folder leaves those of the installation alone.
     ${If} $MultiUser.InstallMode == "AllUsers"
-        DeleteRegKey HKLM "${UNINST_KEY}"
+        ReadRegStr $0 HKLM "${UNINST_KEY}" "InstallLocation"
     ${Else}
-        DeleteRegKey HKCU "${UNINST_KEY}"
+        ReadRegStr $0 HKCU "${UNINST_KEY}" "InstallLocation"
+    ${EndIf}
+    ${If} $0 == $INSTDIR
+        Delete "$SMPROGRAMS\${NAME}\${NAME}.lnk"
+        RMDir "$SMPROGRAMS\${NAME}"
+        ${If} $MultiUser.InstallMode == "AllUsers"
+            DeleteRegKey HKLM "${UNINST_KEY}"
+        ${Else}
+            DeleteRegKey HKCU "${UNINST_KEY}"
+        ${EndIf}
     ${EndIf}
     ${If} $EinstellungenEntfernen == ${BST_CHECKED}
         ; The settings of the user who uninstalls (the program keeps them per user).

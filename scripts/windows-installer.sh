@@ -5,7 +5,7 @@
 # Run by scripts/windows.sh, inside its Wine prefix (WINEPREFIX) and on its display (DISPLAY).
 # The round trips, all silent (/S): install for all users; install again over the running
 # program (refused, the program stays whole) and once it is closed; uninstall while it runs
-# (refused, entry and program stay); a folder chosen with /D= is kept by the next setup;
+# (refused, entry and program stay); a stray copy's uninstaller leaves the entries alone; a folder chosen with /D= is kept by the next setup;
 # uninstall keeps the settings, /Einstellungen removes them; install for the current user
 # (/CurrentUser) and remove it; the portable zip starts and keeps its settings beside it.
 # With --signatur: the setup, the program and the uninstaller carry valid signatures.
@@ -111,6 +111,17 @@ starteWineNeu
 installiere || fehler "the update failed once Wandlex was closed"
 ganz "$ALLE" HKLM "updated"
 echo "Updated once Wandlex was closed"
+
+echo "-- a stray copy's uninstaller leaves the installation's entries alone"
+mkdir -p "$C/Alt/Wandlex"
+cp "$ALLE/wandlex.exe" "$ALLE/uninstall.exe" "$C/Alt/Wandlex/"
+deinstalliere "$C/Alt/Wandlex" || fehler "the stray copy's uninstaller failed"
+[ -e "$C/Alt/Wandlex" ] && fehler "the stray copy's uninstaller left $C/Alt/Wandlex"
+rmdir "$C/Alt"
+ganz "$ALLE" HKLM "after a stray copy's uninstall"
+[ -s "$C/ProgramData/Microsoft/Windows/Start Menu/Programs/Wandlex/Wandlex.lnk" ] ||
+    fehler "a stray copy's uninstaller removed the Start-menu entry"
+echo "The stray copy went; the installation, its entry and its Start-menu entry stayed"
 
 echo "-- a chosen folder is kept"
 deinstalliere "$ALLE" || fehler "the uninstaller failed"
