@@ -1,6 +1,6 @@
 ; The Windows installer of Wandlex, built by Debian's makensis (scripts/windows.sh):
 ;   makensis -DVERSION=1.0.0 -DPROGRAMM=<folder with wandlex.exe, LICENSE.txt, translations\>
-;            -DSYMBOL=<wandlex.ico> -DAUSGABE=<Wandlex-1.0.0-Setup.exe>
+;            -DSYMBOL=<wandlex.ico> -DBILD=<wandlex-setup.bmp> -DAUSGABE=<Wandlex-1.0.0-Setup.exe>
 ;            -DHERAUSGEBER=<the licence's copyright holder> -DHOMEPAGE=<address>
 ;            [-DSIGNIEREN=<command that signs the file named after it in place>] wandlex.nsi
 ; With administrator rights it installs for all users (Program Files, entry under HKLM),
@@ -54,8 +54,8 @@ ShowUninstDetails show
 !define MUI_UNICON "${SYMBOL}"
 ; The program's picture on the welcome and finish pages, in place of NSIS's own
 ; (data/wandlex-setup.bmp: data/symbol/wandlex-128.png on a light gradient, 164 x 314).
-!define MUI_WELCOMEFINISHPAGE_BITMAP "${__FILEDIR__}/../data/wandlex-setup.bmp"
-!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${__FILEDIR__}/../data/wandlex-setup.bmp"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${BILD}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${BILD}"
 !define MUI_ABORTWARNING
 !define MUI_WELCOMEPAGE_TITLE "Willkommen bei ${NAME} ${VERSION}"
 !define MUI_WELCOMEPAGE_TEXT "Dieser Assistent installiert ${NAME} ${VERSION}, den Umrechner für \

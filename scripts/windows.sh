@@ -161,6 +161,7 @@ baueSetup() {
         set -- "$1" "$2" -DOHNE_SIGNATUR
     fi
     makensis -V2 -DVERSION="$VERSION" -DPROGRAMM="$(pwd)/$2" -DSYMBOL="$(pwd)/data/wandlex.ico" \
+        -DBILD="$(pwd)/data/wandlex-setup.bmp" \
         -DAUSGABE="$(pwd)/$1" -DHERAUSGEBER="$HERAUSGEBER" -DHOMEPAGE="$HOMEPAGE" "$3" \
         installer/wandlex.nsi
 }
