@@ -3,11 +3,15 @@
 # (scripts/qt-mingw.sh), and proves it under Wine, in a Wine prefix of the build's own:
 #   1. every test, as Windows programs: the core's, and the windows' with the offscreen platform;
 #   2. wandlex.exe on a virtual X display with Qt's Windows platform: its main window maps;
-#   3. the installer Wandlex-<version>-Setup.exe (makensis), installed silently, started and
-#      uninstalled by scripts/windows-installer.sh.
+#   3. the setup Wandlex-<version>-Setup.exe (makensis) and Wandlex-<version>-portable.zip,
+#      through their round trips in scripts/windows-installer.sh;
+#   4. signing (scripts/windows-signieren.sh): with WANDLEX_SIGNATUR and WANDLEX_SIGNATUR_PASS
+#      the program, its uninstaller and the setup; always a copy with a certificate made for
+#      the run, whose three signatures osslsigncode verifies.
+# Excel workbooks come from a static libxlsxwriter that scripts/xlsx-mingw.sh builds once.
 # WANDLEX_QT_MINGW says where the Qt comes from:
 #   bauen      (default) built by scripts/qt-mingw.sh when its cache is missing (well over
-#              half an hour on 2 cores)
+#              half an hour on 2 cores, about 6 minutes on 15)
 #   vorhanden  used only when the cache is there; without it only the core and its tests
 #              are built and run, and a loud line says so
 # WANDLEX_ANZEIGE names the X display for Xvfb (default: a free one).
