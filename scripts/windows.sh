@@ -16,6 +16,12 @@
 #              are built and run, and a loud line says so
 # WANDLEX_ANZEIGE names the X display for Xvfb (default: a free one).
 set -eu
+# A certificate named relative to where the script was started; makensis signs from the
+# installer's folder.
+if [ -n "${WANDLEX_SIGNATUR:-}" ]; then
+    WANDLEX_SIGNATUR=$(realpath "$WANDLEX_SIGNATUR")
+    export WANDLEX_SIGNATUR
+fi
 cd "$(dirname "$0")/.."
 BEGINN=$(date +%s)
 sh scripts/pakete.sh windows
@@ -170,9 +176,6 @@ baueSetup() {
         installer/wandlex.nsi
 }
 if [ -n "${WANDLEX_SIGNATUR:-}" ]; then
-    # makensis signs from the installer's folder.
-    WANDLEX_SIGNATUR=$(realpath "$WANDLEX_SIGNATUR")
-    export WANDLEX_SIGNATUR
     sh scripts/windows-signieren.sh "$BAU/dist/bin/wandlex.exe"
     echo "windows.sh: signed with $WANDLEX_SIGNATUR"
 else
