@@ -40,7 +40,8 @@ for gruppe in "$@"; do
     # poppler's tools under Wine too.
     windows) PAKETE="$PAKETE cmake make ninja-build g++-mingw-w64-x86-64-posix wine64 googletest
             dpkg-dev xz-utils qt6-base-dev-tools qt6-translations-l10n nsis xvfb xdotool
-            x11-utils poppler-utils fonts-liberation" ;;
+            x11-utils poppler-utils fonts-liberation libz-mingw-w64-dev osslsigncode
+            python3-openpyxl" ;;
     *)
         echo "pakete.sh: unknown group \"$gruppe\" (start, test, bench, paket, fuzz, frisch, windows)" >&2
         exit 2 ;;

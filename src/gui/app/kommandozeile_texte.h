@@ -16,7 +16,12 @@ inline constexpr std::string_view Hilfe =
     "  -h, --help     zeigt diese Hilfe und endet\n"
     "  -v, --version  zeigt Namen und Version und endet\n"
     "\n"
+#ifdef _WIN32
+    // Windows has no manual pages; every window has its help page.
+    "Mehr dazu in der Hilfe: F1 in jedem Fenster von Wandlex\n";
+#else
     "Mehr dazu in der Handbuchseite: man wandlex\n";
+#endif
 
 // "wandlex 1.0.0"
 inline constexpr std::string_view Version = "wandlex %1\n";

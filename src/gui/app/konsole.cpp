@@ -47,11 +47,21 @@ HANDLE elternkonsole() {
     return konsole;
 }
 
+// A console that Windows made for this program alone closes with it: a text there is lost.
+bool eigeneKonsole() {
+    DWORD prozesse[2];
+    return GetConsoleWindow() != nullptr && GetConsoleProcessList(prozesse, 2) == 1;
+}
+
 // A stream that is there but refuses the text is a failure; no stream at all is a program
 // started from Explorer, which gets the box.
 bool schreibe(DWORD strom, const std::string& text, UINT symbol) {
+    if (text.empty())
+        return true;
+    if (eigeneKonsole())
+        FreeConsole();
     const HANDLE ziel = GetStdHandle(strom);
-    if (text.empty() || schreibeAuf(ziel, text))
+    if (schreibeAuf(ziel, text))
         return true;
     if (ziel != nullptr && ziel != INVALID_HANDLE_VALUE && GetFileType(ziel) != FILE_TYPE_UNKNOWN)
         return false;
@@ -70,6 +80,10 @@ bool schreibe(const std::string& ausgabe, const std::string& fehler, std::string
         *grund = std::system_category().message(static_cast<int>(GetLastError()));
     return aus && err;
 }
+
+void loese() {
+    FreeConsole();
+}
 #else
 bool schreibe(const std::string& ausgabe, const std::string& fehler, std::string* grund) {
     errno = 0;
@@ -85,6 +99,8 @@ bool schreibe(const std::string& ausgabe, const std::string& fehler, std::string
         *grund = std::strerror(fehlernummer ? fehlernummer : EIO);
     return ok;
 }
+
+void loese() {}
 #endif
 
 } // namespace konsole

@@ -37,6 +37,7 @@ int main(int argc, char* argv[]) {
         konsole::schreibe({}, hindernis);
         return 1;
     }
+    konsole::loese();
 
     auto wache = std::make_unique<Startwache>(kommandozeile::anzeigeFehlt(argumente));
     QApplication app(argc, argv);

@@ -7,6 +7,9 @@
 #include "gui/storage/pfade.h"
 #include "gui/ui/texte.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <fstream>
 #include <iterator>
@@ -20,12 +23,7 @@ namespace t = einstellungen_texte;
 namespace fs = std::filesystem;
 
 fs::path datei() {
-#ifdef _WIN32
-    return pfade::ausText(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                          QStringLiteral("/wandlex/wandlex.conf"));
-#else
-    return einstellungsdatei::ort(pdfablage::heimordner());
-#endif
+    return dateiFuer(QCoreApplication::applicationDirPath());
 }
 
 // A link or a folder in the file's place is no settings file of the program's.
@@ -45,6 +43,19 @@ QString einmal(const fs::path& p, const QString& text) {
 }
 
 } // namespace
+
+fs::path dateiFuer(const QString& programmordner) {
+    const QDir ordner(programmordner);
+    if (!programmordner.isEmpty() &&
+        QFileInfo(ordner.filePath(QStringLiteral("portable"))).isFile())
+        return pfade::ausText(ordner.filePath(QStringLiteral("wandlex.conf")));
+#ifdef _WIN32
+    return pfade::ausText(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                          QStringLiteral("/wandlex/wandlex.conf"));
+#else
+    return einstellungsdatei::ort(pdfablage::heimordner());
+#endif
+}
 
 QVariant lies(const QString& schluessel, const QVariant& sonst) {
     const einstellungsdatei::Werte w = werte(datei());

@@ -2,13 +2,18 @@
 
 #include <QString>
 #include <QVariant>
+#include <filesystem>
 
 // What the program remembers across runs (the last folders, the chosen printer), in its
-// settings file in the user's configuration folder. The file is looked up at every access,
+// settings file in the user's configuration folder, or beside the program where a file
+// `portable` lies there (the portable zip for Windows). The file is looked up at every access,
 // so a test that points XDG_CONFIG_HOME elsewhere gets its own. It is written whole through
 // the program's file writer: never through a link in its place (the link is replaced), and
 // without a lock to wait for.
 namespace einstellungen {
+
+// The settings file of a program in `programmordner`, by its own bytes.
+std::filesystem::path dateiFuer(const QString& programmordner);
 
 QVariant lies(const QString& schluessel, const QVariant& sonst = {});
 

@@ -3,6 +3,7 @@
 #include "core/common/xlsxtabelle.h"
 #include "core/common/zahlformat.h"
 #include "support/dateiinhalt.h"
+#include "support/linuxbefehl.h"
 #include "support/tempordner.h"
 
 #include <cstdio>
@@ -19,7 +20,6 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -31,22 +31,12 @@ using dateiinhalt::lies;
 
 using tabellentext::Tabelle;
 
-// The standard output of a shell command, and whether it ended with 0.
-struct Lauf {
-    bool ok = false;
-    std::string aus;
-};
-Lauf fuehreAus(const std::string& befehl) {
-    Lauf l;
-    FILE* p = ::popen(befehl.c_str(), "r");
-    if (!p)
-        return l;
-    char puffer[4096];
-    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;)
-        l.aus.append(puffer, n);
-    const int status = ::pclose(p);
-    l.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return l;
+using linuxbefehl::fuehreAus;
+using linuxbefehl::Lauf;
+
+// A file's name in a shell command.
+std::string inAnfuehrung(const fs::path& datei) {
+    return "'" + linuxbefehl::name(datei) + "'";
 }
 
 std::vector<std::string> zeilen(const std::string& text) {
@@ -78,8 +68,8 @@ for k, d in sorted(ws.column_dimensions.items()):
 )";
     const fs::path s = datei.parent_path() / "lies.py";
     std::ofstream(s) << skript;
-    const Lauf l =
-        fuehreAus(std::string(Python) + " '" + s.string() + "' '" + datei.string() + "' 2>&1");
+    const Lauf l = fuehreAus(std::string(Python) + " " + inAnfuehrung(s) + " " +
+                             inAnfuehrung(datei) + " 2>&1");
     EXPECT_TRUE(l.ok) << l.aus;
     return zeilen(l.aus);
 }
@@ -158,8 +148,8 @@ TEST_F(XlsxTabelle, ssconvertZeigtDieZahlenDerListen) {
     const fs::path csv = tmp.pfad() / "aus.csv";
     // In the C locale, whatever locales the machine has: with de_DE.UTF-8 Gnumeric writes
     // decimal commas and quotes the fields.
-    const Lauf l =
-        fuehreAus("LC_ALL=C.UTF-8 ssconvert '" + datei.string() + "' '" + csv.string() + "' 2>&1");
+    const Lauf l = fuehreAus("LC_ALL=C.UTF-8 ssconvert " + inAnfuehrung(datei) + " " +
+                             inAnfuehrung(csv) + " 2>&1");
     ASSERT_TRUE(l.ok) << l.aus;
     // Gnumeric writes the values with a decimal point and without the trailing zeros.
     const std::vector<std::string> z = zeilen(lies(csv));

@@ -74,6 +74,18 @@ TEST(Kommandozeile, dieHilfeNenntDieVerborgeneOptionNicht) {
     EXPECT_EQ(antwort.ausgabe.find("symbol"), std::string::npos);
 }
 
+// The help names where more is found: the manual page where there is one, else F1.
+TEST(Kommandozeile, dieHilfeVerweistAufDieHilfeDerPlattform) {
+    const std::string aus = kommandozeile::beantworte({"wandlex", "--help"}).ausgabe;
+#ifdef _WIN32
+    EXPECT_EQ(aus.find("man wandlex"), std::string::npos) << aus;
+    EXPECT_NE(aus.find("F1 in jedem Fenster"), std::string::npos) << aus;
+#else
+    EXPECT_NE(aus.find("Handbuchseite: man wandlex"), std::string::npos) << aus;
+    EXPECT_EQ(aus.find("F1"), std::string::npos) << aus;
+#endif
+}
+
 TEST(Fenstersymbol, hatSichtbareBildpunkteUndKeineOhneSymbol) {
     auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
     const QIcon symbol = app.windowIcon();
