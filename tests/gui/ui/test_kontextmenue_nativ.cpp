@@ -88,7 +88,7 @@ TEST_P(NativesKontextmenue, dieNaechsteTasteWaehltDenEintrag) {
     liste->setObjectName(QStringLiteral("Liste"));
     new QVBoxLayout(&fenster);
     fenster.layout()->addWidget(liste);
-    liste->hinzufuegen(QStringLiteral("1,0000 km"));
+    liste->einfuegen(liste->count(), QStringLiteral("1,0000 km"));
     liste->setzeAuswahl(0);
     int kopiert = 0;
     auto* kopieren = new QAction(QStringLiteral("Datensatz k&opieren"), liste);
@@ -124,7 +124,7 @@ TEST_P(NativesKontextmenue, dieNaechsteTasteWaehltDenEintrag) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     // And the key after it reaches the list again.
     const int vorher = liste->auswahl();
-    liste->hinzufuegen(QStringLiteral("2,0000 km"));
+    liste->einfuegen(liste->count(), QStringLiteral("2,0000 km"));
     druecke({VK_END}, "End", &fenster);
     EXPECT_TRUE(warteBis([liste] { return liste->auswahl() == 1; })) << vorher;
 #else
