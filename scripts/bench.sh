@@ -11,7 +11,10 @@ cmake --build build/bench -j"$(nproc)"
 for programm in build/bench/bench/*/bench_*; do
     [ -f "$programm" ] && [ -x "$programm" ] || continue
     echo "== $programm"
-    "$programm" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    # The accessibility benchmark needs a screen reader's bus: its own X server and AT-SPI.
+    vor=""
+    case "$programm" in */bench_zugang) vor="sh scripts/bench_zugang.sh" ;; esac
+    $vor "$programm" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
         --benchmark_filter="${1:-.}"
 done
 # Start-up as the user sees it, against a Qt dialog with one label, on an X server of its own.

@@ -7,7 +7,7 @@
 #            an X server, D-Bus and AT-SPI for the screen reader test; openssl makes the
 #            certificate authorities of the local HTTPS server that the download of the bank's
 #            rates is tested against
-#   bench    the benchmarks (besides start)
+#   bench    the benchmarks (besides start), two of them on an X server of their own
 #   paket    building the Debian package (besides start) and checking it (--pruefen)
 #   fuzz     the libFuzzer build (besides start)
 #   frisch   trying the build command in a fresh Debian root (scripts/frisch.sh)
@@ -22,12 +22,13 @@ for gruppe in "$@"; do
     start)
         PAKETE="$PAKETE build-essential cmake pkgconf qt6-base-dev libcanberra-dev
             qt6-translations-l10n libqt6svg6 fontconfig fonts-dejavu-core fonts-liberation
-            libxlsxwriter-dev zlib1g-dev" ;;
+            libxlsxwriter-dev zlib1g-dev libcups2-dev" ;;
     # The screen reader test needs an X server, a D-Bus session, the accessibility bus, pyatspi.
     test) PAKETE="$PAKETE libgtest-dev libgmock-dev poppler-utils python3-openpyxl gnumeric openssl locales
             cups printer-driver-cups-pdf xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi" ;;
-    # The start-up benchmark times windows on an X server of its own (Xvfb, through xcb).
-    bench) PAKETE="$PAKETE libbenchmark-dev libxcb1-dev xvfb" ;;
+    # The start-up benchmark times windows on an X server of its own (Xvfb, through xcb); the
+    # accessibility benchmark runs on an X server with a D-Bus session and the AT-SPI bus.
+    bench) PAKETE="$PAKETE libbenchmark-dev libxcb1-dev xvfb dbus-daemon at-spi2-core" ;;
     # CPack's Debian generator runs dpkg-shlibdeps and file; --pruefen checks with lintian,
     # appstreamcli, desktop-file-validate and man, and tries the package in a debootstrap root.
     paket) PAKETE="$PAKETE dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap" ;;
@@ -39,7 +40,8 @@ for gruppe in "$@"; do
     # poppler's tools under Wine too.
     windows) PAKETE="$PAKETE cmake make ninja-build g++-mingw-w64-x86-64-posix wine64 googletest
             dpkg-dev xz-utils qt6-base-dev-tools qt6-translations-l10n nsis xvfb xdotool
-            x11-utils poppler-utils fonts-liberation" ;;
+            x11-utils poppler-utils fonts-liberation libz-mingw-w64-dev osslsigncode
+            python3-openpyxl" ;;
     *)
         echo "pakete.sh: unknown group \"$gruppe\" (start, test, bench, paket, fuzz, frisch, windows)" >&2
         exit 2 ;;

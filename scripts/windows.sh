@@ -3,15 +3,25 @@
 # (scripts/qt-mingw.sh), and proves it under Wine, in a Wine prefix of the build's own:
 #   1. every test, as Windows programs: the core's, and the windows' with the offscreen platform;
 #   2. wandlex.exe on a virtual X display with Qt's Windows platform: its main window maps;
-#   3. the installer Wandlex-<version>-Setup.exe (makensis), installed silently, started and
-#      uninstalled by scripts/windows-installer.sh.
+#   3. the setup Wandlex-<version>-Setup.exe (makensis) and Wandlex-<version>-portable.zip,
+#      through their round trips in scripts/windows-installer.sh;
+#   4. signing (scripts/windows-signieren.sh): with WANDLEX_SIGNATUR and WANDLEX_SIGNATUR_PASS
+#      the program, its uninstaller and the setup; always a copy with a certificate made for
+#      the run, whose three signatures osslsigncode verifies.
+# Excel workbooks come from a static libxlsxwriter that scripts/xlsx-mingw.sh builds once.
 # WANDLEX_QT_MINGW says where the Qt comes from:
 #   bauen      (default) built by scripts/qt-mingw.sh when its cache is missing (well over
-#              half an hour on 2 cores)
+#              half an hour on 2 cores, about 6 minutes on 15)
 #   vorhanden  used only when the cache is there; without it only the core and its tests
 #              are built and run, and a loud line says so
 # WANDLEX_ANZEIGE names the X display for Xvfb (default: a free one).
 set -eu
+# A certificate named relative to where the script was started; makensis signs from the
+# installer's folder.
+if [ -n "${WANDLEX_SIGNATUR:-}" ]; then
+    WANDLEX_SIGNATUR=$(realpath "$WANDLEX_SIGNATUR")
+    export WANDLEX_SIGNATUR
+fi
 cd "$(dirname "$0")/.."
 BEGINN=$(date +%s)
 sh scripts/pakete.sh windows
@@ -34,6 +44,9 @@ vorhanden)
     exit 2 ;;
 esac
 
+# Excel workbooks: a static libxlsxwriter from Debian's sources (seconds to build, once).
+sh scripts/xlsx-mingw.sh > "$BAU/xlsx-mingw.log" 2>&1 || { cat "$BAU/xlsx-mingw.log"; exit 1; }
+XLSX=$(tail -1 "$BAU/xlsx-mingw.log")
 if [ -n "$QT" ]; then
     FENSTER="-DWANDLEX_GUI=ON -DWANDLEX_QT=$QT -DQT_HOST_PATH=/usr
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -45,7 +58,7 @@ fi
 # shellcheck disable=SC2086
 cmake -S . -B "$BAU" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DWANDLEX_TESTS=ON -DWANDLEX_GTEST_QUELLE=/usr/src/googletest \
-    $FENSTER > "$BAU/cmake.log" 2>&1 || { cat "$BAU/cmake.log"; exit 1; }
+    -DWANDLEX_XLSXWRITER="$XLSX" $FENSTER > "$BAU/cmake.log" 2>&1 || { cat "$BAU/cmake.log"; exit 1; }
 cmake --build "$BAU" -j"$(nproc)"
 echo "windows.sh: built in $(($(date +%s) - BEGINN)) s"
 
@@ -84,6 +97,10 @@ for werkzeug in pdftotext pdftoppm; do
         "$(command -v "$werkzeug")" > "$WERKZEUGE/$werkzeug.exe"
     chmod +x "$WERKZEUGE/$werkzeug.exe"
 done
+# The readers of the .xlsx files (openpyxl, ssconvert) run through a shell script
+# (tests/support/linuxbefehl.h): its output into a file, its exit code beside it, then the mark.
+printf '#!/bin/sh\nsh "$1" > "$2" 2>&1\necho $? > "$2.code"\n: > "$2.fertig"\n' > "$WERKZEUGE/linux.exe"
+chmod +x "$WERKZEUGE/linux.exe"
 export WINEPATH="Z:$(printf '%s' "$WERKZEUGE" | tr '/' '\\')"
 # The server and the system processes that wineboot starts stay up while the tests run:
 # each program then starts quickly, and none of them is left holding ctest's output open.
@@ -132,18 +149,61 @@ starteWineNeu
 # Wine hands no QT_… variable on to Windows programs, but WINEQT_… as QT_….
 echo "== the windows' looks drawn by Qt's Windows platform under Wine, display $DISPLAY =="
 WINEQT_QPA_PLATFORM=windows "$WINE" "$BAU/test_aussehen.exe" --gtest_brief=1
+echo "== a list's menu keys through Windows' input queue, Qt's Windows platform =="
+WINEQT_QPA_PLATFORM=windows "$WINE" "$BAU/test_tasten_nativ.exe" --gtest_brief=1
 echo "== wandlex.exe under Wine, Qt's Windows platform, display $DISPLAY =="
 WINEQT_QPA_PLATFORM=windows "$WINE" "$PROGRAMM" > "$BAU/wandlex.log" 2>&1 &
 warteAufHauptfenster "$BAU/wandlex.log"
 starteWineNeu
 
-echo "== the installer =="
+echo "== the installer and the portable zip =="
 rm -rf "$BAU/dist"
 cmake --install "$BAU" --prefix "$BAU/dist" --strip > /dev/null
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BAU/CMakeCache.txt")
+# The publisher is the licence's copyright holder.
+HERAUSGEBER=$(sed -n 's/^Copyright (c) [0-9]* //p' LICENSE | head -1)
+HOMEPAGE=${WANDLEX_HOMEPAGE:-https://wandlex.example.invalid/}
 INSTALLER="$BAU/Wandlex-$VERSION-Setup.exe"
-makensis -V2 -DVERSION="$VERSION" -DPROGRAMM="$(pwd)/$BAU/dist/bin" \
-    -DSYMBOL="$(pwd)/data/wandlex.ico" -DAUSGABE="$(pwd)/$INSTALLER" installer/wandlex.nsi
+PORTABEL="$BAU/Wandlex-$VERSION-portable.zip"
+# Builds the setup $1 from the program in $2; with WANDLEX_SIGNATUR, it and its uninstaller
+# are signed as makensis writes them.
+baueSetup() {
+    if [ -n "${WANDLEX_SIGNATUR:-}" ]; then
+        set -- "$1" "$2" -DSIGNIEREN="sh $(pwd)/scripts/windows-signieren.sh"
+    else
+        set -- "$1" "$2" -DOHNE_SIGNATUR
+    fi
+    makensis -V2 -DVERSION="$VERSION" -DPROGRAMM="$(pwd)/$2" -DSYMBOL="$(pwd)/data/wandlex.ico" \
+        -DBILD="$(pwd)/data/wandlex-setup.bmp" \
+        -DAUSGABE="$(pwd)/$1" -DHERAUSGEBER="$HERAUSGEBER" -DHOMEPAGE="$HOMEPAGE" "$3" \
+        installer/wandlex.nsi
+}
+if [ -n "${WANDLEX_SIGNATUR:-}" ]; then
+    sh scripts/windows-signieren.sh "$BAU/dist/bin/wandlex.exe"
+    echo "windows.sh: signed with $WANDLEX_SIGNATUR"
+else
+    echo "windows.sh: UNSIGNED: wandlex.exe, its uninstaller and the setup (WANDLEX_SIGNATUR names no certificate)"
+fi
+baueSetup "$INSTALLER" "$BAU/dist/bin"
 echo "windows.sh: $INSTALLER, $(($(stat -c %s "$INSTALLER") / 1048576)) MB"
-sh scripts/windows-installer.sh "$INSTALLER"
+sh scripts/windows-portabel.sh "$BAU/dist/bin" "$PORTABEL"
+echo "windows.sh: $PORTABEL, $(($(stat -c %s "$PORTABEL") / 1048576)) MB"
+sh scripts/windows-installer.sh "$INSTALLER" "$PORTABEL"
+
+echo "== signing with a certificate made for the test =="
+SIGNATUR="$(pwd)/$BAU/signatur"
+rm -rf "$SIGNATUR"
+mkdir -p "$SIGNATUR/bin"
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Wandlex Test" \
+    -addext "extendedKeyUsage=codeSigning" -keyout "$SIGNATUR/schluessel.pem" \
+    -out "$SIGNATUR/zertifikat.pem" > /dev/null 2>&1
+openssl pkcs12 -export -passout pass:wegwerf -inkey "$SIGNATUR/schluessel.pem" \
+    -in "$SIGNATUR/zertifikat.pem" -out "$SIGNATUR/test.p12"
+cp -r "$BAU/dist/bin/." "$SIGNATUR/bin/"
+(
+    export WANDLEX_SIGNATUR="$SIGNATUR/test.p12" WANDLEX_SIGNATUR_PASS=wegwerf
+    sh scripts/windows-signieren.sh "$SIGNATUR/bin/wandlex.exe" || exit 1
+    baueSetup "$BAU/signatur/Wandlex-$VERSION-Setup.exe" "$BAU/signatur/bin" || exit 1
+) || exit 1
+sh scripts/windows-installer.sh --signatur "$SIGNATUR/Wandlex-$VERSION-Setup.exe" "$SIGNATUR/zertifikat.pem"
 echo "windows.sh: done in $(($(date +%s) - BEGINN)) s"

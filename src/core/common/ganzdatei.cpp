@@ -182,6 +182,8 @@ Ergebnis Entwurf::uebernimm(const Pruefung& vollstaendig, const Ausweichname& au
         verwirf();
         return fehlschlag(NichtGeschrieben, m_ziel, f);
     }
+    if (m_vorhanden == Vorhanden::Ersetzen)
+        m_system.uebernimmRechte(m_handle, m_ziel);
     if (const int f = m_system.sichere(m_handle); f != 0) {
         verwirf();
         return fehlschlag(NichtGeschrieben, m_ziel, f);

@@ -13,7 +13,10 @@
 // - the final name is given without replacing: an existing file, folder or symbolic link of
 //   that name (even one pointing nowhere) is never overwritten or followed; only when the
 //   user confirmed the name in a file dialog (Vorhanden::Ersetzen) does the complete new file
-//   take the old one's place, in one step, so the old file stays whole until then;
+//   take the old one's place, in one step, so the old file stays whole until then; it keeps
+//   the old file's permission bits, and its owner and group where the process may set them.
+//   Another hard link of the old file keeps the old content: whole-or-nothing needs the
+//   rename, and writing into the shared file in place could leave it half written;
 // - the temporary file ".<name>.<random>.teil" is locked while it is written; one that a
 //   killed run left behind is removed the next time a file is written into that folder;
 // - on any failure the temporary file is removed, the target is untouched, and the result

@@ -165,6 +165,18 @@ public:
     }
     int sichere(int h) override { return ::fsync(h) == 0 ? 0 : errno; }
     void schliesse(int h) override { ::close(h); }
+    // Only the permission bits: a set-user-ID bit must not pass to a file that may have
+    // another owner.
+    void uebernimmRechte(int h, const std::filesystem::path& ziel) override {
+        struct stat alt {};
+        struct stat neu {};
+        if (::lstat(ziel.c_str(), &alt) != 0 || !S_ISREG(alt.st_mode) || ::fstat(h, &neu) != 0)
+            return;
+        if ((neu.st_uid != alt.st_uid || neu.st_gid != alt.st_gid) &&
+            ::fchown(h, alt.st_uid, alt.st_gid) != 0 && neu.st_gid != alt.st_gid)
+            (void)::fchown(h, static_cast<uid_t>(-1), alt.st_gid);
+        (void)::fchmod(h, alt.st_mode & 0777);
+    }
     int benenne(const std::filesystem::path& von, const std::filesystem::path& nach,
                 Vorhanden v) override {
         // rename() replaces a link itself and never follows it; it refuses to replace a folder.

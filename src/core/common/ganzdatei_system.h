@@ -28,6 +28,13 @@ public:
     // Flushes the file's data to the disk: 0 or the error number.
     virtual int sichere(int handle) = 0;
     virtual void schliesse(int handle) = 0;
+    // Before a confirmed replacement: the new file, open as `handle`, takes the mode of the
+    // plain file `ziel` it replaces, and its owner and group as far as the process may set
+    // them. Nothing when `ziel` is no plain file.
+    virtual void uebernimmRechte(int handle, const std::filesystem::path& ziel) {
+        (void)handle;
+        (void)ziel;
+    }
     // Gives `von` the name `nach`, replacing only as `vorhanden` allows: 0 or the error number
     // (EEXIST when the name is taken and must stay).
     virtual int benenne(const std::filesystem::path& von, const std::filesystem::path& nach,

@@ -47,6 +47,17 @@ inline constexpr const char* NichtGestartet = "Der Ausdruck konnte nicht begonne
 inline constexpr const char* PdfGespeichert =
     "Es ist kein Drucker eingerichtet.\rDer Ausdruck wurde als PDF-Datei gespeichert:\r";
 inline constexpr const char* PdfErstellt = "Der Ausdruck wurde als PDF-Datei gespeichert:\r";
+// What the print server said of a job; %1 is the queue.
+inline constexpr const char* Angehalten =
+    "Der Ausdruck wartet in der Warteschlange „%1“, die angehalten ist.";
+inline constexpr const char* NichtGedruckt =
+    "Der Ausdruck wurde nicht gedruckt: die Warteschlange „%1“ hat ihn nicht angenommen.";
+inline constexpr const char* KeineAntwort =
+    "Der Druckserver der Warteschlange „%1“ antwortet nicht; es wurde nichts gedruckt.";
+inline constexpr const char* OhneBescheid =
+    "Der Druckserver der Warteschlange „%1“ antwortet nicht; ob er den Ausdruck angenommen "
+    "hat, ist unbekannt.";
+inline constexpr const char* Grund = "Grund: ";
 inline constexpr const char* PdfTitel = "Als PDF speichern";
 inline constexpr const char* PdfFilter = "PDF-Dateien (*.pdf)";
 

@@ -14,6 +14,25 @@ Bescheid bescheid(const Ausgang& ausgang) {
         return {false, ausgang.fehler};
     if (!ausgang.gedruckt)
         return {false, druck_texte::NichtGestartet};
+    const Auftragsstand& s = ausgang.stand;
+    const auto mit = [&s](std::string text, bool grund = true) {
+        text.replace(text.find("%1"), 2, s.warteschlange);
+        return s.grund.empty() || !grund ? text : text + "\r" + druck_texte::Grund + s.grund;
+    };
+    switch (s.art) {
+    case Auftragsstand::Art::Angehalten: // the queue's own word for it adds nothing
+        return {true, mit(druck_texte::Angehalten, false)};
+    case Auftragsstand::Art::Fehlgeschlagen:
+        return {false, mit(druck_texte::NichtGedruckt)};
+    case Auftragsstand::Art::KeineAntwort:
+        return {false, mit(druck_texte::KeineAntwort)};
+    case Auftragsstand::Art::OhneBescheid:
+        return {false, mit(druck_texte::OhneBescheid)};
+    case Auftragsstand::Art::KeinServer:
+    case Auftragsstand::Art::Gedruckt:
+    case Auftragsstand::Art::Angenommen:
+        break;
+    }
     if (ausgang.datei.empty())
         return {true, {}};
     // Only the PDF that stands in for a printer the machine does not have says so.

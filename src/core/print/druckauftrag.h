@@ -107,6 +107,22 @@ struct Startquelle {
 Startquelle startquelle(std::int32_t zeilen, bool tabelle = false);
 
 // What a finished job left, as the window saw it.
+// What the print server says of a job handed to a queue, asked after it was handed over.
+struct Auftragsstand {
+    enum class Art {
+        KeinServer,     // not a queue: a file, or a system without a print server
+        Gedruckt,       // the server finished the job
+        Angenommen,     // the server holds the job and prints it
+        Angehalten,     // the job waits in a queue that is paused (or is held)
+        Fehlgeschlagen, // the server refused, cancelled or lost the job
+        KeineAntwort,   // the server did not answer in time before the job: nothing was sent
+        OhneBescheid,   // the server did not answer in time after the job was handed over
+    };
+    Art art = Art::KeinServer;
+    std::string warteschlange;
+    std::string grund; // the server's reason, where it gives one
+};
+
 struct Ausgang {
     std::string fehler;     // why the file could not be written; empty when nothing failed
     bool gedruckt = false;  // the job ran
@@ -114,6 +130,7 @@ struct Ausgang {
     bool aufWunsch = false; // the user asked for this PDF (its own button)
     bool ersatz = false;    // the PDF stands in for a printer that was not chosen
     bool druckerDa = true;  // the machine has a printer
+    Auftragsstand stand;    // what the print server says of it
 };
 
 // What the window tells after a job: the message (empty: nothing to tell) and whether the

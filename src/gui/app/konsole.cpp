@@ -1,6 +1,9 @@
 #include "gui/app/konsole.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <system_error>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -44,25 +47,60 @@ HANDLE elternkonsole() {
     return konsole;
 }
 
-void schreibe(DWORD strom, const std::string& text, UINT symbol) {
-    if (text.empty() || schreibeAuf(GetStdHandle(strom), text) ||
-        schreibeAuf(elternkonsole(), text))
-        return;
+// A console that Windows made for this program alone closes with it: a text there is lost.
+bool eigeneKonsole() {
+    DWORD prozesse[2];
+    return GetConsoleWindow() != nullptr && GetConsoleProcessList(prozesse, 2) == 1;
+}
+
+// A stream that is there but refuses the text is a failure; no stream at all is a program
+// started from Explorer, which gets the box.
+bool schreibe(DWORD strom, const std::string& text, UINT symbol) {
+    if (text.empty())
+        return true;
+    if (eigeneKonsole())
+        FreeConsole();
+    const HANDLE ziel = GetStdHandle(strom);
+    if (schreibeAuf(ziel, text))
+        return true;
+    if (ziel != nullptr && ziel != INVALID_HANDLE_VALUE && GetFileType(ziel) != FILE_TYPE_UNKNOWN)
+        return false;
+    if (schreibeAuf(elternkonsole(), text))
+        return true;
     MessageBoxW(nullptr, breit(text).c_str(), L"Wandlex", MB_OK | symbol);
+    return true;
 }
 
 } // namespace
 
-void schreibe(const std::string& ausgabe, const std::string& fehler) {
-    schreibe(STD_OUTPUT_HANDLE, ausgabe, MB_ICONINFORMATION);
-    schreibe(STD_ERROR_HANDLE, fehler, MB_ICONERROR);
+bool schreibe(const std::string& ausgabe, const std::string& fehler, std::string* grund) {
+    const bool aus = schreibe(STD_OUTPUT_HANDLE, ausgabe, MB_ICONINFORMATION);
+    const bool err = schreibe(STD_ERROR_HANDLE, fehler, MB_ICONERROR);
+    if (!(aus && err) && grund)
+        *grund = std::system_category().message(static_cast<int>(GetLastError()));
+    return aus && err;
+}
+
+void loese() {
+    FreeConsole();
 }
 #else
-void schreibe(const std::string& ausgabe, const std::string& fehler) {
-    std::fputs(ausgabe.c_str(), stdout);
-    std::fputs(fehler.c_str(), stderr);
-    std::fflush(stdout);
+bool schreibe(const std::string& ausgabe, const std::string& fehler, std::string* grund) {
+    errno = 0;
+    bool ok =
+        ausgabe.empty() || (std::fputs(ausgabe.c_str(), stdout) >= 0 && std::fflush(stdout) == 0);
+    int fehlernummer = ok ? 0 : errno;
+    if (!fehler.empty() && (std::fputs(fehler.c_str(), stderr) < 0 || std::fflush(stderr) != 0)) {
+        if (ok)
+            fehlernummer = errno;
+        ok = false;
+    }
+    if (!ok && grund)
+        *grund = std::strerror(fehlernummer ? fehlernummer : EIO);
+    return ok;
 }
+
+void loese() {}
 #endif
 
 } // namespace konsole

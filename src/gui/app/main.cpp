@@ -3,18 +3,45 @@
 #include "gui/app/kommandozeile.h"
 #include "gui/app/konsole.h"
 #include "gui/app/programm.h"
+#include "gui/app/startwache.h"
 
 #include <QApplication>
+#include <clocale>
+#include <memory>
+
+namespace {
+
+// As GNU tools do: an answer that could not be written is an error, said on stderr.
+int beende(int code, const kommandozeile::Antwort& antwort) {
+    std::string grund;
+    if (konsole::schreibe(antwort.ausgabe, antwort.fehler, &grund))
+        return code;
+    konsole::schreibe({}, kommandozeile::schreibfehler(grund));
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    // The system's reasons in the user's language; numbers stay as the program formats them.
+#ifdef LC_MESSAGES
+    std::setlocale(LC_MESSAGES, "");
+#endif
     // Before the application object: --help and --version need no display.
-    const kommandozeile::Antwort antwort =
-        kommandozeile::beantworte(kommandozeile::argumenteVon(argc, argv));
-    konsole::schreibe(antwort.ausgabe, antwort.fehler);
+    const QStringList argumente = kommandozeile::argumenteVon(argc, argv);
+    const kommandozeile::Antwort antwort = kommandozeile::beantworte(argumente);
     if (antwort.ende)
-        return *antwort.ende;
+        return beende(*antwort.ende, antwort);
+    if (const std::string hindernis = kommandozeile::startHindernis(argumente);
+        !hindernis.empty()) {
+        konsole::schreibe({}, hindernis);
+        return 1;
+    }
+    konsole::loese();
 
+    auto wache = std::make_unique<Startwache>(kommandozeile::anzeigeFehlt(argumente));
     QApplication app(argc, argv);
+    wache.reset();
     anwendung::richteEin(app);
     if (antwort.symbolPruefen) {
         const anwendung::Bildpunkte punkte = anwendung::symbolBildpunkte(app);

@@ -31,6 +31,26 @@ Wahl speichern(QWidget* eltern, const Aufruf& aufruf);
 // one.
 bool wirdBestaetigt(const QString& datei);
 
+// The folder a dialog opens in, as Qt can open it: while it lives, a folder whose path is
+// no UTF-8 (a home of such bytes) is open, and the dialog shows it by the process's own name
+// for it; zurueck() gives a chosen file the folder's bytes again.
+class Startordner {
+public:
+    explicit Startordner(const QString& vorschlag);
+    ~Startordner();
+    Startordner(const Startordner&) = delete;
+    Startordner& operator=(const Startordner&) = delete;
+
+    QString fuerQt() const;
+    QString zurueck(const QString& datei) const;
+
+private:
+    QString m_vorschlag;
+    QString m_ordner;
+    QString m_ersatz;
+    int m_handle = -1;
+};
+
 // Runs a save dialog set up by the caller. Whether the user agreed to replace the file is
 // read the moment the dialog takes it, right after its question; a file that appears later
 // was never agreed to.

@@ -1,4 +1,5 @@
 #include "core/frame/blattmodell.h"
+#include "gui/dialog/meldung.h"
 #include "gui/frame/blattrahmen.h"
 #include "gui/frame/rueckgaengig.h"
 #include "gui/frame/satzanzeige.h"
@@ -54,7 +55,8 @@ void Blattrahmen::BauTabelle() {
         return;
     }
     const Tabellendialog::Wunsch w = dialog.wunsch();
-    einstellungen::merkeTabelle(modell.variante(), {w.von, w.bis, w.schritt, w.einheit});
+    const QString hinweis =
+        einstellungen::merkeTabelle(modell.variante(), {w.von, w.bis, w.schritt, w.einheit});
 
     merkeListen();
     const std::vector<Satzliste::Satz>& saetze = tabelle.saetze;
@@ -69,6 +71,9 @@ void Blattrahmen::BauTabelle() {
     ZeigeWerte(true, false);
     if (tabelle.spalte < m_radios.size() && m_radios[tabelle.spalte])
         m_radios[tabelle.spalte]->setzeGewaehlt();
+    // The table stands; only what is remembered of it for the next run is not.
+    if (!hinweis.isEmpty())
+        meldung::zeige(this, meldung::Art::Information, hinweis);
 }
 
 void Blattrahmen::merkeListen() {

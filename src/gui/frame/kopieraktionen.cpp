@@ -19,19 +19,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QItemSelectionModel>
+#include <filesystem>
 
 using texte::q;
 namespace t = kopieraktionen_texte;
 
 namespace {
 
-// "<name>.csv" in the folder, or "<name> (2).csv" and so on: the first free one.
+// "<name>.csv" in the folder, or "<name> (2).csv" and so on: the first free one (a link
+// counts, even one that points nowhere). By the folder's own bytes.
 QString vorschlag(const QString& ordner, const std::string& name, const QString& endung) {
     const std::filesystem::path frei =
         pdfablage::freieDatei(pfade::ausText(ordner), name, texte::utf8(endung));
-    return QDir(ordner).filePath(pfade::alsText(frei.filename()));
+    return pfade::alsText(frei);
 }
 
 } // namespace
@@ -129,7 +130,11 @@ void Kopieraktionen::speichere(Format format) {
 #endif
         ergebnis = ganzdatei::schreibe(ziel, tabellentext::csv(m_tabelle()), vorhanden);
     if (ergebnis) {
-        ablage::merke(art, wahl.datei);
+        // Saved; that the folder could not be remembered is said once, with what was saved.
+        if (const QString hinweis = ablage::merke(art, wahl.datei); !hinweis.isEmpty())
+            meldung::zeige(fenster, meldung::Art::Information,
+                           q(t::Gespeichert).arg(pfade::alsText(ziel.filename())) + u'\r' +
+                               hinweis);
         return;
     }
     Meldung = ergebnis.meldung;

@@ -1,5 +1,6 @@
 #include "gui/print/druckerwahl.h"
 
+#include "gui/dialog/meldung.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/druckwege.h"
 #include "gui/storage/ablage.h"
@@ -136,11 +137,14 @@ bool Druckerauswahl::waehle(QWidget* eltern, const std::string& titel,
     m_flaeche.reset();
     druckerwahl::halteRand(*p); // new paper, the same distance from its edge
     m_ersetzbar = wahl.ersetzen ? p->outputFileName() : QString();
+    QString hinweis;
     if (p->outputFormat() == QPrinter::PdfFormat && !p->outputFileName().isEmpty()) {
-        ablage::merke(ablage::Art::Pdf, p->outputFileName());
+        hinweis = ablage::merke(ablage::Art::Pdf, p->outputFileName());
     } else if (p->outputFormat() == QPrinter::NativeFormat && !p->printerName().isEmpty()) {
-        einstellungen::schreibe(Warteschlange, p->printerName());
+        hinweis = einstellungen::schreibe(Warteschlange, p->printerName());
     }
+    if (!hinweis.isEmpty())
+        meldung::zeige(eltern, meldung::Art::Information, hinweis);
     return true;
 }
 

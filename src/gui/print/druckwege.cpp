@@ -1,6 +1,7 @@
 #include "gui/print/druckwege.h"
 
 #include "core/print/druck_texte.h"
+#include "gui/dialog/meldung.h"
 #include "gui/print/druckqt.h"
 #include "gui/storage/ablage.h"
 #include "gui/ui/texte.h"
@@ -92,7 +93,8 @@ Ausgabe vorschau(QWidget* eltern, QPrinter& drucker, const QString& pdfVorschlag
                 seiten->print();
                 drucker.setOutputFileName(vorher);
                 if (ausgabe.flaeche && !ausgabe.flaeche->ausgabeDatei().empty())
-                    ablage::merke(ablage::Art::Pdf, wahl.datei);
+                    if (const QString h = ablage::merke(ablage::Art::Pdf, wahl.datei); !h.isEmpty())
+                        meldung::zeige(&dialog, meldung::Art::Information, h);
             } else {
                 QPrintDialog frage(&drucker, &dialog);
                 bool bestaetigt = false;

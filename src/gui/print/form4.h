@@ -70,6 +70,11 @@ private:
     // printed and wrote what it was to write.
     bool meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsch);
     void zeigeInfo(const std::string& text);
+    bool meldeMitServer(Druckflaeche& d, bool gedruckt, int letzter, long long seit);
+    bool frageDruckserver(const QString& was, const std::string& name,
+                          druckauftrag::Auftragsstand& stand,
+                          std::function<druckauftrag::Auftragsstand(int&)> frage, int& letzter,
+                          druckauftrag::Auftragsstand::Art beiZeit);
     // Shows on "&Drucken" which printer or file it will use.
     void zeigeZiel();
     // "<title>.pdf" in the folder of the last PDF, the first free name.

@@ -3,9 +3,13 @@
 #include "core/common/zusatz.h"
 #include "core/print/druckaufnahme.h"
 #include "gui/dialog/meldung.h"
+#include "gui/print/druckerwahl.h"
+#include "gui/print/druckqt.h"
+#include "gui/print/druckserver.h"
 #include "gui/print/druckwege.h"
 #include "gui/print/form4.h"
 #include "gui/print/form4_texte.h"
+#include "gui/print/hintergrund.h"
 #include "gui/storage/ablage.h"
 #include "gui/storage/pfade.h"
 #include "gui/ui/prozentanzeige.h"
@@ -13,6 +17,7 @@
 #include "gui/ui/texte.h"
 
 #include <QPrinter>
+#include <ctime>
 
 // What "&Drucken", "Drucker …", "&Vorschau" and "&PDF …" do.
 
@@ -117,11 +122,80 @@ bool TForm4::meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsc
 void TForm4::DruckeDaten() {
     // Held here: forgetting the file drops the printer's surface.
     const std::shared_ptr<Druckflaeche> d = m_drucker.fuerAuftrag();
+    // A job for a print queue: the server is asked before whether it takes it, and after what
+    // became of it.
+    auto* qt = dynamic_cast<QtDrucker*>(d.get());
+    const bool warteschlange = qt && !qt->istPdf() && !qt->qprinter().printerName().isEmpty();
+    const std::string name = warteschlange ? texte::utf8(qt->qprinter().printerName()) : "";
+    int letzter = 0;
+    if (warteschlange) {
+        druckauftrag::Ausgang abgelehnt;
+        abgelehnt.gedruckt = true;
+        if (!frageDruckserver(
+                q(t::FrageVorher).arg(q(name)), name, abgelehnt.stand,
+                [name](int& l) { return druckserver::vorher(name, l); }, letzter,
+                druckauftrag::Auftragsstand::Art::KeineAntwort))
+            return;
+        if (const druckauftrag::Bescheid b = druckauftrag::bescheid(abgelehnt); !b.ok) {
+            zeigeInfo(b.meldung);
+            return;
+        }
+    }
     const bool gedruckt = fuehreAus(*d, m_layout, false);
     m_drucker.vergissDatei();
     zeigeZiel();
-    if (meldeAusgabe(*d, gedruckt, false))
+    if (meldeMitServer(*d, gedruckt, letzter, 0))
         close();
+}
+
+// After a job: what the print server says of it, when it went to a queue through Qt.
+bool TForm4::meldeMitServer(Druckflaeche& d, bool gedruckt, int letzter, long long seit) {
+    druckauftrag::Ausgang a = druckerwahl::ausgang(d, gedruckt, false);
+    auto* qt = dynamic_cast<QtDrucker*>(&d);
+    const std::string name =
+        qt && !qt->istPdf() ? texte::utf8(qt->qprinter().printerName()) : std::string();
+    if (!name.empty() && gedruckt && a.fehler.empty()) {
+        const std::string titel = dokumenttitel();
+        int egal = letzter;
+        if (!frageDruckserver(
+                q(t::FrageNachher).arg(q(name)), name, a.stand,
+                [name, titel, seit](int& l) { return druckserver::nachher(name, titel, l, seit); },
+                egal, druckauftrag::Auftragsstand::Art::OhneBescheid))
+            a.stand = {druckauftrag::Auftragsstand::Art::OhneBescheid, name, {}};
+    }
+    const druckauftrag::Bescheid b = druckauftrag::bescheid(a);
+    if (!b.meldung.empty())
+        zeigeInfo(b.meldung);
+    return b.ok;
+}
+
+// Asks the print server beside the window's thread: the window keeps answering and offers
+// "Abbrechen". False when the user cancelled; a server that does not answer in time gives
+// `beiZeit`.
+bool TForm4::frageDruckserver(const QString& was, const std::string& name,
+                              druckauftrag::Auftragsstand& stand,
+                              std::function<druckauftrag::Auftragsstand(int&)> frage, int& letzter,
+                              druckauftrag::Auftragsstand::Art beiZeit) {
+    struct Antwort {
+        druckauftrag::Auftragsstand stand;
+        int letzter = 0;
+    };
+    auto antwort = std::make_shared<Antwort>();
+    antwort->letzter = letzter;
+    const hintergrund::Ende ende = hintergrund::warte(
+        this, was,
+        [frage = std::move(frage), antwort] { antwort->stand = frage(antwort->letzter); },
+        druckserver::WarteMs + 5000);
+    activateWindow();
+    if (ende == hintergrund::Ende::Abgebrochen)
+        return false;
+    if (ende == hintergrund::Ende::Zeit) {
+        stand = {beiZeit, name, {}};
+        return true;
+    }
+    stand = antwort->stand;
+    letzter = antwort->letzter;
+    return true;
 }
 
 void TForm4::DruckerClick() {
@@ -140,6 +214,8 @@ void TForm4::VorschauClick() {
     const std::shared_ptr<QPrinter> p = m_drucker.drucker();
     // The preview's title names what it shows, not what an earlier job printed.
     p->setDocName(q(dokumenttitel()));
+    // A job printed from the preview is looked for among those made from now on.
+    const long long seit = static_cast<long long>(std::time(nullptr));
     const druckwege::Ausgabe a =
         druckwege::vorschau(this, *p, pdfVorschlag(), [this, layout](Druckflaeche& d) {
             Drucklayout eigenes = layout;
@@ -151,7 +227,7 @@ void TForm4::VorschauClick() {
         zeigeZiel();
     }
     // Printed from the preview: the same job, so the window closes as after "&Drucken".
-    if (a.flaeche && meldeAusgabe(*a.flaeche, a.gedruckt, false))
+    if (a.flaeche && meldeMitServer(*a.flaeche, a.gedruckt, 0, seit))
         close();
 }
 
@@ -169,6 +245,8 @@ void TForm4::PdfClick() {
             Drucklayout eigenes = layout;
             return fuehreAus(d, eigenes, true);
         });
-    if (meldeAusgabe(*a.flaeche, a.gedruckt, true))
-        ablage::merke(ablage::Art::Pdf, gewaehlt.datei);
+    if (!meldeAusgabe(*a.flaeche, a.gedruckt, true))
+        return;
+    if (const QString h = ablage::merke(ablage::Art::Pdf, gewaehlt.datei); !h.isEmpty())
+        meldung::zeige(this, meldung::Art::Information, h);
 }

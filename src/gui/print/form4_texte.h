@@ -34,6 +34,11 @@ inline constexpr const char* ZielDatei = "Speichert den Ausdruck als PDF-Datei:\
 inline constexpr const char* ZielOhneDrucker =
     "Es ist kein Drucker eingerichtet: speichert den Ausdruck als PDF-Datei im Ordner\n%1";
 
+// While the print server is asked.
+inline constexpr const char* FrageVorher = "Der Druckserver der Warteschlange „%1“ wird gefragt …";
+inline constexpr const char* FrageNachher =
+    "Der Druckserver der Warteschlange „%1“ wird nach dem Ausdruck gefragt …";
+
 // Names that screen readers read.
 inline constexpr const char* SchrifthoeheName = "Schrifthöhe in Punkt";
 inline constexpr const char* SeitenName = "Seiten der Normliste";

@@ -4,8 +4,8 @@
 #include "gui/storage/einstellungen.h"
 #include "gui/storage/pfade.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 namespace ablage {
 namespace {
@@ -22,8 +22,11 @@ QString schluessel(Art art) {
     return {};
 }
 
+// By the path's own bytes: Qt's file functions would look for other ones.
 bool istOrdner(const QString& pfad) {
-    return !pfad.isEmpty() && QDir::isAbsolutePath(pfad) && QFileInfo(pfad).isDir();
+    std::error_code egal;
+    const std::filesystem::path p = pfade::ausText(pfad);
+    return !pfad.isEmpty() && p.is_absolute() && std::filesystem::is_directory(p, egal);
 }
 
 } // namespace
@@ -49,10 +52,9 @@ QString ordner(Art art) {
     return istOrdner(zuletzt) ? zuletzt : dokumente();
 }
 
-void merke(Art art, const QString& datei) {
-    const QString o = QFileInfo(datei).absolutePath();
-    if (istOrdner(o))
-        einstellungen::schreibe(schluessel(art), o);
+QString merke(Art art, const QString& datei) {
+    const QString o = pfade::alsText(pfade::ausText(datei).parent_path());
+    return istOrdner(o) ? einstellungen::schreibe(schluessel(art), o) : QString();
 }
 
 } // namespace ablage

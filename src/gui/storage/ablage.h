@@ -31,7 +31,8 @@ QString dokumente();
 // exists, else dokumente().
 QString ordner(Art art);
 
-// Remembers the folder of the file just chosen for the next dialog of that kind.
-void merke(Art art, const QString& datei);
+// Remembers the folder of the file just chosen for the next dialog of that kind. When the
+// settings cannot be written, the text to show once (see einstellungen::schreibe).
+QString merke(Art art, const QString& datei);
 
 } // namespace ablage

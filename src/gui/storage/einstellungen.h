@@ -2,14 +2,28 @@
 
 #include <QString>
 #include <QVariant>
+#include <filesystem>
+#include <utility>
+#include <vector>
 
 // What the program remembers across runs (the last folders, the chosen printer), in its
-// settings file in the user's configuration folder. The file is looked up at every access,
-// so a test that points XDG_CONFIG_HOME elsewhere gets its own.
+// settings file in the user's configuration folder, or beside the program where a file
+// `portable` lies there (the portable zip for Windows). The file is looked up at every access,
+// so a test that points XDG_CONFIG_HOME elsewhere gets its own. It is written whole through
+// the program's file writer: never through a link in its place (the link is replaced), and
+// without a lock to wait for.
 namespace einstellungen {
 
+// The settings file of a program in `programmordner`, by its own bytes.
+std::filesystem::path dateiFuer(const QString& programmordner);
+
 QVariant lies(const QString& schluessel, const QVariant& sonst = {});
-void schreibe(const QString& schluessel, const QVariant& wert);
+
+// Stores the value. When the file cannot be written, the text to show the user, the first
+// time only for that file; empty otherwise. The program goes on either way.
+QString schreibe(const QString& schluessel, const QVariant& wert);
+// Stores all of them in one write of the file; the same text as above.
+QString schreibe(const std::vector<std::pair<QString, QVariant>>& werte);
 
 // The last table a sheet made for a variant: its texts as typed and the unit's index.
 struct LetzteTabelle {
@@ -17,6 +31,7 @@ struct LetzteTabelle {
     int einheit = -1; // -1: none made yet
 };
 LetzteTabelle letzteTabelle(int typ);
-void merkeTabelle(int typ, const LetzteTabelle& tabelle);
+// The text to show when it could not be stored, as `schreibe` gives it.
+QString merkeTabelle(int typ, const LetzteTabelle& tabelle);
 
 } // namespace einstellungen

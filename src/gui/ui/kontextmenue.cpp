@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QShortcut>
 
 namespace kontextmenue {
 
@@ -34,7 +35,7 @@ protected:
         return QObject::eventFilter(objekt, event);
     }
 
-private:
+public:
     void oeffne() {
         if (m_liste->actions().isEmpty())
             return;
@@ -60,6 +61,7 @@ private:
         menue.exec(flaeche->mapToGlobal(ort));
     }
 
+private:
     QAbstractItemView* m_liste;
 };
 
@@ -69,6 +71,12 @@ void perTaste(QAbstractItemView* liste) {
     auto* tasten = new Tasten(liste);
     liste->installEventFilter(tasten);
     liste->viewport()->installEventFilter(tasten);
+    // Qt's Windows platform passes Shift+F10 on to the program only when a shortcut wants it;
+    // else Windows takes its F10 for the key of the window's menu mode, and that swallows the
+    // next key, the one that should choose an item.
+    new QShortcut(
+        QKeySequence(Qt::SHIFT | Qt::Key_F10), liste, [tasten] { tasten->oeffne(); },
+        Qt::WidgetWithChildrenShortcut);
 }
 
 } // namespace kontextmenue

@@ -3,6 +3,7 @@
 #include "gui/ui/fokusstil.h"
 
 #include <QFocusEvent>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,8 +29,21 @@ QString ListBox::zeile(int index) const {
     return eintrag ? eintrag->text() : QString();
 }
 
+// Qt's accessible list keeps an interface for every row a screen reader or a focus change
+// ever asked about, and walks all of them on each change of the rows: with a screen reader
+// on, each new record cost more than the one before. Dropped before each change of the rows,
+// the next change walks only the few asked about since; the current row's comes anew with
+// the focus that follows.
+void ListBox::vergissZeilenZugang() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent neu(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&neu);
+}
+
 void ListBox::einfuegen(int index, const QString& text) {
     const QSignalBlocker sperre(this);
+    vergissZeilenZugang();
     insertItem(index, text);
 }
 
@@ -38,6 +52,7 @@ void ListBox::entferne(int index) {
         return;
     const bool warAusgewaehlt = auswahl() == index;
     const QSignalBlocker sperre(this);
+    vergissZeilenZugang();
     delete takeItem(index);
     if (warAusgewaehlt) {
         clearSelection();

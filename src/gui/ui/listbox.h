@@ -48,6 +48,8 @@ private:
     // Runs the user's input and reports the selection it leaves.
     template <typename Eingabe> void nachEingabe(Eingabe eingabe);
 
+    void vergissZeilenZugang();
+
     // The mouse went down on the empty area: the press and what follows it are ignored.
     bool m_leererDruck = false;
     // This press has reported its selection already.

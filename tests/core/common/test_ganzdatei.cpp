@@ -156,6 +156,46 @@ const Ersetzt ersetzungen[] = {
 INSTANTIATE_TEST_SUITE_P(Faelle, GanzDateiErsetzen, ::testing::ValuesIn(ersetzungen),
                          [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32
+// A confirmed replacement keeps the old file's rights: a 0600 file of another user stays
+// that user's and unreadable to others (the owner only where the process may set it, as
+// root). A second hard link keeps the old content: the new file is a new one.
+TEST_F(GanzDatei, ersetzteDateiBehaeltIhreRechte) {
+    const fs::path ziel = ordner / "geheim.csv";
+    std::ofstream(ziel) << "alt";
+    ASSERT_EQ(::chmod(ziel.c_str(), 0600), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(ziel.c_str(), 4321, 4322), 0);
+    }
+    ASSERT_EQ(::link(ziel.c_str(), (ordner / "zweiter").c_str()), 0);
+
+    const ganzdatei::Ergebnis r = ganzdatei::schreibe(ziel, "neu", ganzdatei::Vorhanden::Ersetzen);
+    ASSERT_TRUE(r.ok) << r.meldung;
+    struct stat s {};
+    ASSERT_EQ(::lstat(ziel.c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 07777, 0600u);
+    if (root) {
+        EXPECT_EQ(s.st_uid, 4321u);
+        EXPECT_EQ(s.st_gid, 4322u);
+    } else {
+        EXPECT_EQ(s.st_uid, ::geteuid());
+    }
+    EXPECT_EQ(lies(ziel), "neu");
+    EXPECT_EQ(lies(ordner / "zweiter"), "alt");
+
+    // A new file, and one that replaces a link, gets the usual rights, never a linked file's.
+    std::ofstream(ordner / "echt") << "echt";
+    ASSERT_EQ(::chmod((ordner / "echt").c_str(), 0604), 0);
+    fs::create_symlink(ordner / "echt", ordner / "link.csv");
+    ASSERT_TRUE(ganzdatei::schreibe(ordner / "link.csv", "neu", ganzdatei::Vorhanden::Ersetzen));
+    ASSERT_EQ(::lstat((ordner / "link.csv").c_str(), &s), 0);
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    EXPECT_EQ(s.st_mode & 07777, 0666u & ~maske);
+}
+#endif
+
 TEST_F(GanzDatei, entwurfErsetztErstWennErGanzIst) {
     const fs::path ziel = ordner / "e.pdf";
     std::ofstream(ziel) << "alt";

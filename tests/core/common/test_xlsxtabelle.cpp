@@ -3,6 +3,7 @@
 #include "core/common/xlsxtabelle.h"
 #include "core/common/zahlformat.h"
 #include "support/dateiinhalt.h"
+#include "support/linuxbefehl.h"
 #include "support/tempordner.h"
 
 #include <cstdio>
@@ -16,8 +17,9 @@
 #ifndef _WIN32
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -29,22 +31,12 @@ using dateiinhalt::lies;
 
 using tabellentext::Tabelle;
 
-// The standard output of a shell command, and whether it ended with 0.
-struct Lauf {
-    bool ok = false;
-    std::string aus;
-};
-Lauf fuehreAus(const std::string& befehl) {
-    Lauf l;
-    FILE* p = ::popen(befehl.c_str(), "r");
-    if (!p)
-        return l;
-    char puffer[4096];
-    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;)
-        l.aus.append(puffer, n);
-    const int status = ::pclose(p);
-    l.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return l;
+using linuxbefehl::fuehreAus;
+using linuxbefehl::Lauf;
+
+// A file's name in a shell command.
+std::string inAnfuehrung(const fs::path& datei) {
+    return "'" + linuxbefehl::name(datei) + "'";
 }
 
 std::vector<std::string> zeilen(const std::string& text) {
@@ -76,8 +68,8 @@ for k, d in sorted(ws.column_dimensions.items()):
 )";
     const fs::path s = datei.parent_path() / "lies.py";
     std::ofstream(s) << skript;
-    const Lauf l =
-        fuehreAus(std::string(Python) + " '" + s.string() + "' '" + datei.string() + "' 2>&1");
+    const Lauf l = fuehreAus(std::string(Python) + " " + inAnfuehrung(s) + " " +
+                             inAnfuehrung(datei) + " 2>&1");
     EXPECT_TRUE(l.ok) << l.aus;
     return zeilen(l.aus);
 }
@@ -156,8 +148,8 @@ TEST_F(XlsxTabelle, ssconvertZeigtDieZahlenDerListen) {
     const fs::path csv = tmp.pfad() / "aus.csv";
     // In the C locale, whatever locales the machine has: with de_DE.UTF-8 Gnumeric writes
     // decimal commas and quotes the fields.
-    const Lauf l =
-        fuehreAus("LC_ALL=C.UTF-8 ssconvert '" + datei.string() + "' '" + csv.string() + "' 2>&1");
+    const Lauf l = fuehreAus("LC_ALL=C.UTF-8 ssconvert " + inAnfuehrung(datei) + " " +
+                             inAnfuehrung(csv) + " 2>&1");
     ASSERT_TRUE(l.ok) << l.aus;
     // Gnumeric writes the values with a decimal point and without the trailing zeros.
     const std::vector<std::string> z = zeilen(lies(csv));
@@ -194,6 +186,77 @@ TEST_F(XlsxTabelle, einBestaetigterNameWirdGanzErsetzt) {
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.pfad()), fs::directory_iterator()), 1);
 }
 
+// Values with more significant digits than a spreadsheet's number holds go in as the text the
+// list shows, right-aligned; up to 15 digits they stay numbers of exactly their value.
+TEST_F(XlsxTabelle, zuVieleStellenWerdenRechtsbuendigerTextStattFalscherZahlen) {
+    if (!hatOpenpyxl())
+        GTEST_SKIP() << "python3-openpyxl fehlt (sh scripts/pakete.sh test)";
+    Tabelle t{{"a", "b"}, {}};
+    t.zeilen.push_back({"  99999999999999,99", "88888888888888,87"});
+    t.zeilen.push_back({"99999999999999999", "12345678901234567"});
+    t.zeilen.push_back({"-1234567890123456", "0,1000000000000001"});
+    t.zeilen.push_back({"999999999999999", "99999999999999,9"});
+    t.zeilen.push_back({"100000000000000000", "-0,000012345678901234"});
+    ASSERT_TRUE(xlsxtabelle::schreibe(datei, t).ok);
+    const std::string skript = R"(
+import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+for row in ws.iter_rows(min_row=2):
+    for c in row:
+        print("%s|%s|%s|%r" % (c.coordinate, c.data_type, c.alignment.horizontal, c.value))
+)";
+    const fs::path s = tmp.pfad() / "stellen.py";
+    std::ofstream(s) << skript;
+    const Lauf l =
+        fuehreAus(std::string(Python) + " '" + s.string() + "' '" + datei.string() + "' 2>&1");
+    ASSERT_TRUE(l.ok) << l.aus;
+    const std::vector<std::string> erwartet = {
+        "A2|s|right|'99999999999999,99'",
+        "B2|s|right|'88888888888888,87'",
+        "A3|s|right|'99999999999999999'",
+        "B3|s|right|'12345678901234567'",
+        "A4|s|right|'-1234567890123456'",
+        "B4|s|right|'0,1000000000000001'",
+        "A5|n|None|999999999999999",
+        "B5|n|None|99999999999999.9",
+        "A6|n|None|1e+17",
+        "B6|n|None|-1.2345678901234e-05",
+    };
+    EXPECT_EQ(zeilen(l.aus), erwartet);
+}
+
+// The check before the name: a workbook whose parts are empty, damaged or short of cells is
+// no workbook, whatever its last record says.
+TEST_F(XlsxTabelle, dieTeileWerdenZurueckgelesen) {
+    ASSERT_TRUE(xlsxtabelle::schreibe(datei, temperaturen()).ok);
+    EXPECT_TRUE(xlsxtabelle::istGanz(datei, 15));
+    EXPECT_FALSE(xlsxtabelle::istGanz(datei, 14));
+
+    // One byte of the packed sheet changed: its checksum no longer fits.
+    std::string roh = lies(datei);
+    const std::size_t blatt = roh.find("xl/worksheets/sheet1.xml");
+    ASSERT_NE(blatt, std::string::npos);
+    std::string kaputt = roh;
+    kaputt[blatt + 40] = static_cast<char>(kaputt[blatt + 40] ^ 0x55);
+    const fs::path k = tmp.pfad() / "kaputt.xlsx";
+    std::ofstream(k, std::ios::binary) << kaputt;
+    EXPECT_FALSE(xlsxtabelle::istGanz(k, 15));
+
+    if (!fuehreAus(std::string(Python) + " -c 'import zipfile' 2>/dev/null").ok)
+        GTEST_SKIP() << "kein Python für die leeren Teile";
+    // The same names, every part empty: a whole zip, as a full /tmp left it.
+    const fs::path leer = tmp.pfad() / "leer.xlsx";
+    const Lauf l = fuehreAus(std::string(Python) +
+                             " -c \"import sys, zipfile\n"
+                             "a = zipfile.ZipFile(sys.argv[1])\n"
+                             "b = zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_DEFLATED)\n"
+                             "[b.writestr(n, '') for n in a.namelist()]\n"
+                             "b.close()\" '" +
+                             datei.string() + "' '" + leer.string() + "' 2>&1");
+    ASSERT_TRUE(l.ok) << l.aus;
+    EXPECT_FALSE(xlsxtabelle::istGanz(leer, 15));
+}
+
 #ifndef _WIN32
 // The disk fills up while the confirmed replacement is written: the old file stays byte for
 // byte and nothing else is left.
@@ -220,6 +283,51 @@ TEST_F(XlsxTabelle, volleDiskLaesstDieBestaetigteAlteDateiStehen) {
     EXPECT_NE(r.meldung.find("liste.xlsx"), std::string::npos) << r.meldung;
     EXPECT_EQ(lies(alt), altInhalt);
     EXPECT_EQ(std::distance(fs::directory_iterator(klein), fs::directory_iterator()), 1);
+}
+
+// /tmp is full, the target's folder is not: the library's temporary files go beside the
+// target, so the workbook is whole. Its own mount namespace gives the test a full /tmp.
+TEST_F(XlsxTabelle, eineVolleTmpLeertDieMappeNicht) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "ein eigenes /tmp braucht einen Mount-Namensraum, den nur root anlegt";
+    if (!hatOpenpyxl())
+        GTEST_SKIP() << "python3-openpyxl fehlt (sh scripts/pakete.sh test)";
+    Tabelle gross{{"km", "mi"}, {}};
+    for (int i = 1; i <= 500; ++i)
+        gross.zeilen.push_back({linie(i, 17, 4), linie(i * 0.621371L, 17, 4)});
+    std::ofstream(datei, std::ios::binary) << "PK alt " << std::string(5000, 'a');
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        // The folder by its handle: the tmpfs below hides the path if it lies in /tmp.
+        const int ordner = ::open(tmp.pfad().c_str(), O_RDONLY | O_DIRECTORY);
+        if (ordner < 0 || ::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", "/tmp", "tmpfs", 0, "size=8k") != 0)
+            ::_exit(77);
+        {
+            std::ofstream voll("/tmp/voll", std::ios::binary);
+            const std::string block(4096, 'x');
+            for (int i = 0; i < 64 && voll; ++i)
+                voll << block << std::flush;
+        }
+        const fs::path ziel = fs::path("/proc/self/fd") / std::to_string(ordner) / "Liste.xlsx";
+        const ganzdatei::Ergebnis r =
+            xlsxtabelle::schreibe(ziel, gross, ganzdatei::Vorhanden::Ersetzen);
+        std::fprintf(stderr, "%s\n", r.meldung.c_str());
+        ::_exit(r.ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "kein eigener Mount-Namensraum mit tmpfs möglich";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const std::vector<std::string> z = zellen(datei);
+    ASSERT_GE(z.size(), 1002u);
+    EXPECT_EQ(z[2], "A2|n|0.0000|1");
+    EXPECT_EQ(z[1001], "B501|n|0.0000|310.6855");
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.pfad()), fs::directory_iterator()), 2);
 }
 #endif
 

@@ -14,6 +14,7 @@
 namespace {
 
 using druckauftrag::Ausgang;
+using Stand = druckauftrag::Auftragsstand::Art;
 
 struct BescheidFall {
     const char* name;
@@ -59,7 +60,33 @@ INSTANTIATE_TEST_SUITE_P(
         BescheidFall{"dateiAusDemDruckdialog",
                      {{}, true, Datei, false, false, false},
                      true,
-                     druck_texte::PdfErstellt + Datei}),
+                     druck_texte::PdfErstellt + Datei},
+        // What the print server said of a job on a queue.
+        BescheidFall{
+            "gedruckt", {{}, true, {}, false, false, true, {Stand::Gedruckt, "Q1", {}}}, true, {}},
+        BescheidFall{"angenommen",
+                     {{}, true, {}, false, false, true, {Stand::Angenommen, "Q1", {}}},
+                     true,
+                     {}},
+        BescheidFall{"angehalten",
+                     {{}, true, {}, false, false, true, {Stand::Angehalten, "Q1", "Paused"}},
+                     true,
+                     "Der Ausdruck wartet in der Warteschlange „Q1“, die angehalten ist."},
+        BescheidFall{"abgewiesen",
+                     {{}, true, {}, false, false, true, {Stand::Fehlgeschlagen, "Q1", "Stau"}},
+                     false,
+                     "Der Ausdruck wurde nicht gedruckt: die Warteschlange „Q1“ hat ihn nicht "
+                     "angenommen.\rGrund: Stau"},
+        BescheidFall{"keineAntwort",
+                     {{}, true, {}, false, false, true, {Stand::KeineAntwort, "Q1", {}}},
+                     false,
+                     "Der Druckserver der Warteschlange „Q1“ antwortet nicht; es wurde nichts "
+                     "gedruckt."},
+        BescheidFall{"ohneBescheid",
+                     {{}, true, {}, false, false, true, {Stand::OhneBescheid, "Q1", {}}},
+                     false,
+                     "Der Druckserver der Warteschlange „Q1“ antwortet nicht; ob er den "
+                     "Ausdruck angenommen hat, ist unbekannt."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Startquelle, dieListeGiltAbZehnSaetzenOderAlsTabelle) {

@@ -34,6 +34,15 @@ TEST(Kommandozeile, jederAufrufEndetMitSeinemCodeUndSeinemText) {
         {{"wandlex", "--help", "-x"}, 2, "", hinweis},
         {{"wandlex", "datei.txt"}, 2, "", "unerwartetes Argument „datei.txt“"},
         {{"wandlex", "--symbol-pruefen"}, std::nullopt, "", "", true},
+        {{"wandlex", "--help=foo"}, 2, "", "wandlex: die Option „--help“ nimmt keinen Wert an\n"},
+        {{"wandlex", "--version=1"}, 2, "", "die Option „--version“ nimmt keinen Wert an"},
+        // Qt's own options, with their values, are Qt's.
+        {{"wandlex", "-platform", "offscreen"}, std::nullopt, "", ""},
+        {{"wandlex", "--platform", "offscreen", "-v"}, 0, version, ""},
+        {{"wandlex", "-style", "Fusion", "-reverse", "-stylesheet=a.qss"}, std::nullopt, "", ""},
+        {{"wandlex", "-qwindowtitle", "Titel", "datei.txt"}, 2, "", "„datei.txt“"},
+        {{"wandlex", "-display", ":1", "-geometry", "100x100", "-name", "w"}, std::nullopt, "", ""},
+        {{"wandlex", "--", "-platform"}, 2, "", "unerwartetes Argument „-platform“"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.argumente.join(' ').toStdString());
@@ -53,9 +62,28 @@ TEST(Kommandozeile, jederAufrufEndetMitSeinemCodeUndSeinemText) {
     }
 }
 
+TEST(Kommandozeile, qtsOptionenBleibenFuerQt) {
+    const QStringList qt = {"wandlex", "-platform", "offscreen", "-reverse", "-h"};
+    EXPECT_EQ(kommandozeile::ohneQtOptionen(qt), (QStringList{"wandlex", "-h"}));
+    EXPECT_EQ(kommandozeile::plattform(qt), QStringLiteral("offscreen"));
+    EXPECT_EQ(kommandozeile::plattform({"wandlex", "-v"}), QString());
+}
+
 TEST(Kommandozeile, dieHilfeNenntDieVerborgeneOptionNicht) {
     const auto antwort = kommandozeile::beantworte({"wandlex", "--help"});
     EXPECT_EQ(antwort.ausgabe.find("symbol"), std::string::npos);
+}
+
+// The help names where more is found: the manual page where there is one, else F1.
+TEST(Kommandozeile, dieHilfeVerweistAufDieHilfeDerPlattform) {
+    const std::string aus = kommandozeile::beantworte({"wandlex", "--help"}).ausgabe;
+#ifdef _WIN32
+    EXPECT_EQ(aus.find("man wandlex"), std::string::npos) << aus;
+    EXPECT_NE(aus.find("F1 in jedem Fenster"), std::string::npos) << aus;
+#else
+    EXPECT_NE(aus.find("Handbuchseite: man wandlex"), std::string::npos) << aus;
+    EXPECT_EQ(aus.find("F1"), std::string::npos) << aus;
+#endif
 }
 
 TEST(Fenstersymbol, hatSichtbareBildpunkteUndKeineOhneSymbol) {

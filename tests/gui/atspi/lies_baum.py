@@ -135,6 +135,10 @@ def finde(f, rolle, name):
     raise SystemExit("no %s named %r" % (rolle, name))
 
 
+def gewaehlt(liste):
+    return [k.name.strip() for k in liste if k.getState().contains(pyatspi.STATE_SELECTED)]
+
+
 def druecke(f, rolle, name):
     # A window that rebuilt its tree meanwhile gives a fresh object on the next search.
     for versuch in range(20):
@@ -184,6 +188,20 @@ def main():
                       "the error's name")
         if alarm.getRole() != pyatspi.ROLE_ALERT:
             melde("Umrechenblatt: the error reads as %s, not as an alert" % alarm.getRoleName())
+
+        # New records go in among the old ones: every row reads as its line, in order, and
+        # the new record is the one selected.
+        # (A button's action clicks it a moment later, as a user would see it pressed.)
+        liste = finde(blatt, L, "Ergebnisse in €uro")
+        for wert in ("5", "1", "9", "3"):
+            feld.queryEditableText().setTextContents(wert)
+            druecke(blatt, P, "Berechnen")
+            warte(lambda: gewaehlt(liste) == [wert + ",00"], "the record " + wert)
+        zeilen = [k.name.strip() for k in liste]
+        if zeilen != ["1,00", "3,00", "5,00", "9,00"]:
+            melde("Umrechenblatt: the rows read %s" % zeilen)
+        if gewaehlt(liste) != ["3,00"]:
+            melde("Umrechenblatt: the selected row reads %s, not 3,00" % gewaehlt(liste))
 
         druecke(blatt, P, "Drucken")
         druck = warte(lambda: fenster(app, "Daten ausdrucken"), "the print options")

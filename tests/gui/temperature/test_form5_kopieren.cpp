@@ -2,17 +2,19 @@
 #include "form5test.h"
 #include "gui/dialog/dateiwahl.h"
 #include "support/dokumentordner.h"
+#include "support/linuxbefehl.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #ifndef _WIN32
 #include <sys/mount.h>
 #include <unistd.h>
@@ -338,17 +340,17 @@ TEST_F(Csv, excelTabelleMitDenSkalenDesBlatts) {
     EXPECT_EQ(wahl.letzter().endung, QStringLiteral("xlsx"));
     EXPECT_TRUE(antworten.aufrufe().empty());
     ASSERT_TRUE(lies(datei).startsWith("PK"));
-    QProcess leser;
-    leser.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("import sys, openpyxl\n"
-                                "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-                                "for r in ws.iter_rows(values_only=True): print(r)"),
-                 datei});
-    ASSERT_TRUE(leser.waitForFinished(30000));
-    if (leser.exitCode() != 0)
-        GTEST_SKIP() << "openpyxl cannot read: " << leser.readAllStandardError().toStdString();
-    const QString zeilen = QString::fromUtf8(leser.readAllStandardOutput());
+    const std::filesystem::path skript =
+        std::filesystem::path(ordner.filePath(QStringLiteral("lies.py")).toStdWString());
+    std::ofstream(skript) << "import sys, openpyxl\n"
+                             "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                             "for r in ws.iter_rows(values_only=True): print(r)\n";
+    const linuxbefehl::Lauf leser = linuxbefehl::fuehreAus(
+        "/usr/bin/python3 '" + linuxbefehl::name(skript) + "' '" +
+        linuxbefehl::name(std::filesystem::path(datei.toStdWString())) + "' 2>&1");
+    if (!leser.gelaufen || !leser.ok)
+        GTEST_SKIP() << "openpyxl cannot read: " << leser.aus;
+    const QString zeilen = QString::fromUtf8(leser.aus).remove(u'\r');
     const QStringList kopfUndSaetze = zeilen.trimmed().split(u'\n');
     ASSERT_EQ(kopfUndSaetze.size(), 3) << zeilen.toStdString();
     EXPECT_EQ(kopfUndSaetze[0], QStringLiteral("('°K', '°C', '°F')"));

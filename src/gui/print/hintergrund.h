@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Work that may wait long on another process (the print server), done beside the window's
+// thread: the window keeps answering, and after a moment a box says what it waits for and
+// offers "Abbrechen". The work must own all it touches: after a cancel or the time limit it
+// goes on alone and its result is thrown away.
+namespace hintergrund {
+
+enum class Ende { Fertig, Abgebrochen, Zeit };
+
+Ende warte(QWidget* eltern, const QString& was, std::function<void()> arbeit, int ms);
+
+} // namespace hintergrund

@@ -1,0 +1,228 @@
+// "&Drucken" on a CUPS queue says what became of the job, as the print server tells it:
+// printed, waiting in a paused queue, refused with the server's reason, or a server that does
+// not answer. Runs against a cupsd of its own (privates_cups.sh), whose queues it changes.
+#include "euro_druckoptionen.h"
+#include "gui/dialog/meldung.h"
+#include "gui/storage/einstellungen.h"
+#include "support/fenstertest.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+
+using fenstertest::kind;
+
+namespace {
+
+// Runs a CUPS tool against the test's own server; its standard output.
+QString cups(const QString& programm, const QStringList& argumente) {
+    QProcess p;
+    p.start(programm, argumente);
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class Druckserver : public EuroDruckoptionen {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("WANDLEX_PRIVATES_CUPS"))
+            GTEST_SKIP() << "nur mit einem eigenen cupsd (privates_cups.sh)";
+        EuroDruckoptionen::SetUp();
+    }
+    void TearDown() override {
+        if (form4)
+            EuroDruckoptionen::TearDown();
+        for (const QString& q : m_warteschlangen)
+            cups(QStringLiteral("lpadmin"), {QStringLiteral("-x"), q});
+    }
+    // A queue that prints into nothing, taken for the print options as if chosen earlier.
+    void nimm(const QString& name) {
+        cups(QStringLiteral("lpadmin"),
+             {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+              QStringLiteral("file:///dev/null"), QStringLiteral("-m"), QStringLiteral("raw")});
+        m_warteschlangen << name;
+        ASSERT_TRUE(
+            einstellungen::schreibe(QStringLiteral("drucker/warteschlange"), name).isEmpty());
+    }
+    // "&Drucken", its messages.
+    std::vector<meldung::Aufruf> drucke() {
+        meldung::Testantworten antworten(meldung::Antwort::Ok);
+        QTest::mouseClick(kind<QAbstractButton>(form4.get(), "Button1"), Qt::LeftButton);
+        return antworten.aufrufe();
+    }
+    QString auftraege(const QString& q, const char* welche) {
+        return cups(QStringLiteral("lpstat"),
+                    {QStringLiteral("-W"), QString::fromLatin1(welche), QStringLiteral("-o"), q});
+    }
+
+    QStringList m_warteschlangen;
+};
+
+TEST_F(Druckserver, einAngenommenerAuftragSchliesstOhneWort) {
+    nimm(QStringLiteral("Gut"));
+    oeffne();
+    EXPECT_TRUE(drucke().empty());
+    EXPECT_FALSE(form4->isVisible());
+    QElapsedTimer uhr;
+    uhr.start();
+    while (auftraege(QStringLiteral("Gut"), "completed").isEmpty() && uhr.elapsed() < 20000)
+        QTest::qWait(100);
+    EXPECT_FALSE(auftraege(QStringLiteral("Gut"), "completed").isEmpty());
+}
+
+TEST_F(Druckserver, eineAngehalteneWarteschlangeHaeltDenAuftrag) {
+    nimm(QStringLiteral("Q1"));
+    cups(QStringLiteral("cupsdisable"), {QStringLiteral("Q1")});
+    oeffne();
+    const std::vector<meldung::Aufruf> m = drucke();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].text.toStdString(),
+              "Der Ausdruck wartet in der Warteschlange „Q1“, die angehalten ist.");
+    EXPECT_FALSE(form4->isVisible()); // the job is there and prints once the queue goes on
+    EXPECT_FALSE(auftraege(QStringLiteral("Q1"), "not-completed").isEmpty());
+    cups(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("Q1")});
+}
+
+TEST_F(Druckserver, eineAbweisendeWarteschlangeNenntDenGrund) {
+    nimm(QStringLiteral("Zu"));
+    cups(QStringLiteral("cupsreject"),
+         {QStringLiteral("-r"), QStringLiteral("Papierstau in Fach 2"), QStringLiteral("Zu")});
+    oeffne();
+    const std::vector<meldung::Aufruf> m = drucke();
+    ASSERT_EQ(m.size(), 1u);
+    const std::string text = m[0].text.toStdString();
+    EXPECT_NE(text.find("nicht gedruckt"), std::string::npos) << text;
+    EXPECT_NE(text.find("„Zu“"), std::string::npos) << text;
+    EXPECT_NE(text.find("Papierstau in Fach 2"), std::string::npos) << text;
+    EXPECT_TRUE(form4->isVisible());
+    EXPECT_TRUE(auftraege(QStringLiteral("Zu"), "all").isEmpty());
+}
+
+// The queue goes away while the print options are open.
+TEST_F(Druckserver, eineEntfernteWarteschlangeWirdGemeldet) {
+    nimm(QStringLiteral("Weg"));
+    oeffne();
+    cups(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("Weg")});
+    const std::vector<meldung::Aufruf> m = drucke();
+    ASSERT_EQ(m.size(), 1u);
+    const std::string text = m[0].text.toStdString();
+    EXPECT_NE(text.find("nicht gedruckt"), std::string::npos) << text;
+    EXPECT_NE(text.find("„Weg“"), std::string::npos) << text;
+    EXPECT_NE(text.find("Grund: "), std::string::npos) << text;
+    EXPECT_TRUE(form4->isVisible());
+}
+
+// A server that takes the connection and answers nothing: after 30 s the job ends with a
+// message, and nothing was sent.
+TEST_F(Druckserver, einServerOhneAntwortEndetNach30Sekunden) {
+    nimm(QStringLiteral("Stumm"));
+    oeffne();
+    const pid_t cupsd = static_cast<pid_t>(qEnvironmentVariableIntValue("WANDLEX_CUPSD_PID"));
+    ASSERT_GT(cupsd, 0);
+    ASSERT_EQ(::kill(cupsd, SIGSTOP), 0);
+    QElapsedTimer uhr;
+    uhr.start();
+    const std::vector<meldung::Aufruf> m = drucke();
+    const qint64 dauer = uhr.elapsed();
+    ::kill(cupsd, SIGCONT);
+    ASSERT_EQ(m.size(), 1u);
+    const std::string text = m[0].text.toStdString();
+    EXPECT_NE(text.find("antwortet nicht"), std::string::npos) << text;
+    EXPECT_NE(text.find("„Stumm“"), std::string::npos) << text;
+    EXPECT_LT(dauer, 45000);
+    EXPECT_TRUE(form4->isVisible());
+}
+
+// Printed from the preview into a refusing queue: the same truth as after "&Drucken".
+TEST_F(Druckserver, ausDerVorschauInEineAbweisendeWarteschlange) {
+    nimm(QStringLiteral("ZuVorschau"));
+    cups(QStringLiteral("cupsreject"),
+         {QStringLiteral("-r"), QStringLiteral("Wartung"), QStringLiteral("ZuVorschau")});
+    oeffne();
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    bool gedruckt = false;
+    fenstertest::wennModal("Vorschau", [&gedruckt](QWidget* vorschau) {
+        QAction* drucken = nullptr;
+        for (QAction* a : vorschau->findChildren<QAction*>())
+            if (a->text() == QLatin1String("Drucken") || a->text() == QLatin1String("Print"))
+                drucken = a;
+        ASSERT_NE(drucken, nullptr);
+        fenstertest::wennModal("", [](QWidget* dialog) {
+            ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        drucken->trigger();
+        gedruckt = true;
+    });
+    QTest::mouseClick(kind<QAbstractButton>(form4.get(), "ButtonVorschau"), Qt::LeftButton);
+    ASSERT_TRUE(gedruckt);
+    ASSERT_EQ(antworten.aufrufe().size(), 1u);
+    const std::string text = antworten.aufrufe()[0].text.toStdString();
+    EXPECT_NE(text.find("nicht gedruckt"), std::string::npos) << text;
+    EXPECT_NE(text.find("Wartung"), std::string::npos) << text;
+    EXPECT_TRUE(form4->isVisible());
+}
+
+// While the server is asked, the window answers, and "Abbrechen" ends the wait at once.
+TEST_F(Druckserver, dasWartenLaesstSichAbbrechen) {
+    nimm(QStringLiteral("Langsam"));
+    oeffne();
+    const pid_t cupsd = static_cast<pid_t>(qEnvironmentVariableIntValue("WANDLEX_CUPSD_PID"));
+    ASSERT_GT(cupsd, 0);
+    ASSERT_EQ(::kill(cupsd, SIGSTOP), 0);
+    bool gesehen = false;
+    QTimer::singleShot(1500, form4.get(), [&] {
+        auto* kasten = form4->findChild<QProgressDialog*>(QStringLiteral("Druckserverwarten"));
+        ASSERT_TRUE(kasten);
+        gesehen = kasten->isVisible();
+        auto* abbrechen = kasten->findChild<QPushButton*>();
+        ASSERT_TRUE(abbrechen);
+        EXPECT_EQ(abbrechen->text(), QStringLiteral("Abbrechen"));
+        QTest::mouseClick(abbrechen, Qt::LeftButton);
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    const std::vector<meldung::Aufruf> m = drucke();
+    const qint64 dauer = uhr.elapsed();
+    ::kill(cupsd, SIGCONT);
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(m.empty());
+    EXPECT_LT(dauer, 10000);
+    EXPECT_TRUE(form4->isVisible());
+}
+
+// The server has ended (the last case: it does not come back for the others).
+TEST_F(Druckserver, zuletztEinBeendeterServerWirdGemeldet) {
+    nimm(QStringLiteral("Aus"));
+    oeffne();
+    const pid_t cupsd = static_cast<pid_t>(qEnvironmentVariableIntValue("WANDLEX_CUPSD_PID"));
+    ASSERT_GT(cupsd, 0);
+    ASSERT_EQ(::kill(cupsd, SIGTERM), 0);
+    QElapsedTimer uhr;
+    uhr.start();
+    QProcess status;
+    do {
+        QTest::qWait(100);
+        status.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        status.start(QStringLiteral("sh"),
+                     {QStringLiteral("-c"), QStringLiteral("LC_ALL=C lpstat -r")});
+        status.waitForFinished(5000);
+    } while (status.readAllStandardOutput().contains("is running") && uhr.elapsed() < 10000);
+    uhr.restart();
+    const std::vector<meldung::Aufruf> m = drucke();
+    ASSERT_EQ(m.size(), 1u);
+    const std::string text = m[0].text.toStdString();
+    EXPECT_NE(text.find("antwortet nicht"), std::string::npos) << text;
+    EXPECT_NE(text.find("„Aus“"), std::string::npos) << text;
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_TRUE(form4->isVisible());
+}
+
+} // namespace
