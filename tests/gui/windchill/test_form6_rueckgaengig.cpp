@@ -4,6 +4,7 @@
 #include "support/tabellentest.h"
 
 #include <QAction>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -107,23 +108,21 @@ TEST_F(Windchillrueckgaengig, derVerlaufGehoertZurSitzung) {
     fenstertest::verarbeite();
 }
 
-enum class Schliessen { Esc, Knopf, Schliessfeld };
+// How the sheet is closed: Esc, "&Schließen", the close box.
+struct Schliessen {
+    const char* name;
+    void (*schliesse)(TForm6&);
+};
+
+std::ostream& operator<<(std::ostream& os, const Schliessen& s) {
+    return os << s.name;
+}
 
 class NachDemSchliessen : public Windchillrueckgaengig,
                           public ::testing::WithParamInterface<Schliessen> {
 protected:
     void schliesse() {
-        switch (GetParam()) {
-        case Schliessen::Esc:
-            QTest::keyClick(edit(1), Qt::Key_Escape);
-            break;
-        case Schliessen::Knopf:
-            klicke("Button1");
-            break;
-        case Schliessen::Schliessfeld:
-            form6.close();
-            break;
-        }
+        GetParam().schliesse(form6);
         fenstertest::verarbeite();
     }
 };
@@ -151,19 +150,20 @@ TEST_P(NachDemSchliessen, bringtStrgZDieListenVomSchliessen) {
     EXPECT_EQ(stand(), vorTabelle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windchill, NachDemSchliessen,
-                         ::testing::Values(Schliessen::Esc, Schliessen::Knopf,
-                                           Schliessen::Schliessfeld),
-                         [](const auto& info) {
-                             switch (info.param) {
-                             case Schliessen::Esc:
-                                 return std::string("esc");
-                             case Schliessen::Knopf:
-                                 return std::string("schliessen");
-                             case Schliessen::Schliessfeld:
-                                 return std::string("schliessfeld");
-                             }
-                             return std::string();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Windchill, NachDemSchliessen,
+    ::testing::Values(Schliessen{"esc",
+                                 [](TForm6& f) {
+                                     QTest::keyClick(fenstertest::kind<Eingabe>(&f, "Edit1"),
+                                                     Qt::Key_Escape);
+                                 }},
+                      Schliessen{"schliessen",
+                                 [](TForm6& f) {
+                                     QTest::mouseClick(
+                                         fenstertest::kind<QAbstractButton>(&f, "Button1"),
+                                         Qt::LeftButton);
+                                 }},
+                      Schliessen{"schliessfeld", [](TForm6& f) { f.close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
