@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <filesystem>
 
@@ -32,7 +33,7 @@ namespace {
 QString vorschlag(const QString& ordner, const std::string& name, const QString& endung) {
     const std::filesystem::path frei =
         pdfablage::freieDatei(pfade::ausText(ordner), name, texte::utf8(endung));
-    return pfade::alsText(frei);
+    return QDir::fromNativeSeparators(pfade::alsText(frei));
 }
 
 } // namespace

@@ -207,8 +207,8 @@ for row in ws.iter_rows(min_row=2):
 )";
     const fs::path s = tmp.pfad() / "stellen.py";
     std::ofstream(s) << skript;
-    const Lauf l =
-        fuehreAus(std::string(Python) + " '" + s.string() + "' '" + datei.string() + "' 2>&1");
+    const Lauf l = fuehreAus(std::string(Python) + " " + inAnfuehrung(s) + " " +
+                             inAnfuehrung(datei) + " 2>&1");
     ASSERT_TRUE(l.ok) << l.aus;
     const std::vector<std::string> erwartet = {
         "A2|s|right|'99999999999999,99'",
@@ -243,7 +243,7 @@ TEST_F(XlsxTabelle, dieTeileWerdenZurueckgelesen) {
     EXPECT_FALSE(xlsxtabelle::istGanz(k, 15));
 
     if (!fuehreAus(std::string(Python) + " -c 'import zipfile' 2>/dev/null").ok)
-        GTEST_SKIP() << "kein Python für die leeren Teile";
+        GTEST_SKIP() << "no Python to write the empty parts";
     // The same names, every part empty: a whole zip, as a full /tmp left it.
     const fs::path leer = tmp.pfad() / "leer.xlsx";
     const Lauf l = fuehreAus(std::string(Python) +
@@ -251,8 +251,8 @@ TEST_F(XlsxTabelle, dieTeileWerdenZurueckgelesen) {
                              "a = zipfile.ZipFile(sys.argv[1])\n"
                              "b = zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_DEFLATED)\n"
                              "[b.writestr(n, '') for n in a.namelist()]\n"
-                             "b.close()\" '" +
-                             datei.string() + "' '" + leer.string() + "' 2>&1");
+                             "b.close()\" " +
+                             inAnfuehrung(datei) + " " + inAnfuehrung(leer) + " 2>&1");
     ASSERT_TRUE(l.ok) << l.aus;
     EXPECT_FALSE(xlsxtabelle::istGanz(leer, 15));
 }
@@ -289,7 +289,7 @@ TEST_F(XlsxTabelle, volleDiskLaesstDieBestaetigteAlteDateiStehen) {
 // target, so the workbook is whole. Its own mount namespace gives the test a full /tmp.
 TEST_F(XlsxTabelle, eineVolleTmpLeertDieMappeNicht) {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "ein eigenes /tmp braucht einen Mount-Namensraum, den nur root anlegt";
+        GTEST_SKIP() << "a private /tmp needs a mount namespace, which only root can make";
     if (!hatOpenpyxl())
         GTEST_SKIP() << "python3-openpyxl fehlt (sh scripts/pakete.sh test)";
     Tabelle gross{{"km", "mi"}, {}};
@@ -321,7 +321,7 @@ TEST_F(XlsxTabelle, eineVolleTmpLeertDieMappeNicht) {
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77)
-        GTEST_SKIP() << "kein eigener Mount-Namensraum mit tmpfs möglich";
+        GTEST_SKIP() << "no private mount namespace with a tmpfs could be made";
     ASSERT_EQ(WEXITSTATUS(status), 0);
     const std::vector<std::string> z = zellen(datei);
     ASSERT_GE(z.size(), 1002u);

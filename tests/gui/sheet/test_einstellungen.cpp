@@ -116,7 +116,7 @@ TEST_F(Einstellungen, einNichtBeschreibbarerOrdnerWirdEinmalGemeldet) {
     std::ofstream(conf.parent_path() / "wandlex.conf.lock") << "4711\nwandlex\nrechner\n";
     if (::geteuid() == 0) {
         if (::mount("tmpfs", conf.parent_path().c_str(), "tmpfs", MS_RDONLY, "size=16k") != 0)
-            GTEST_SKIP() << "als root ohne Recht, ein tmpfs einzuhängen: " << std::strerror(errno);
+            GTEST_SKIP() << "root without the right to mount a tmpfs: " << std::strerror(errno);
     } else {
         fs::permissions(conf.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
     }
