@@ -1,6 +1,7 @@
 #include "core/sitzung/sitzung.h"
 #include "core/temperature/skalen.h"
 #include "gui/dialog/hilfe.h"
+#include "gui/frame/dreispalten.h"
 #include "gui/frame/loeschfeld.h"
 #include "gui/frame/rahmen_texte.h"
 #include "gui/frame/tabellendialog_texte.h"
@@ -23,8 +24,7 @@ using texte::q;
 namespace t = form5_texte;
 namespace b = rahmen_texte;
 
-TForm5::TForm5(Sitzung& sitzung, QWidget* parent)
-    : Blattrahmen(parent), m_modell(sitzung) {
+TForm5::TForm5(Sitzung& sitzung, QWidget* parent) : Blattrahmen(parent), m_modell(sitzung) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(q(t::Titel));
     setzeClientGroesse(442, 431);
@@ -36,26 +36,18 @@ TForm5::TForm5(Sitzung& sitzung, QWidget* parent)
 }
 
 void TForm5::baueFenster() {
-    const char* editNamen[] = {"Edit1", "Edit2", "Edit3"};
-    const char* labelNamen[] = {"Label1", "Label2", "Label3"};
-    const char* kopfNamen[] = {"Label5", "Label6", "Label7"};
-    const char* listenNamen[] = {"ListBox1", "ListBox2", "ListBox3"};
     const char* rbNamen[] = {"RB1", "RB2", "RB3"};
-    const std::string_view feldTexte[] = {t::FeldKelvin, t::FeldCelsius, t::FeldFahrenheit};
-    const std::string_view kopfTexte[] = {t::KopfKelvin, t::KopfCelsius, t::KopfFahrenheit};
+    const std::array<std::string_view, 3> kopfTexte = {t::KopfKelvin, t::KopfCelsius,
+                                                       t::KopfFahrenheit};
+    const Dreispalten s = baueDreiSpalten(this, {t::FeldKelvin, t::FeldCelsius, t::FeldFahrenheit},
+                                          kopfTexte, 130, temperatur::Listenbreite);
+    m_edit = s.edit;
+    m_feldLabel = s.feldLabel;
+    m_kopf = s.kopf;
+    m_liste = s.liste;
     const int spalte[] = {8, 112, 216};
-
     for (std::size_t i = 0; i < 3; ++i) {
-        const int oben = 16 + 24 * static_cast<int>(i);
-        m_edit[i] = bau::control<Eingabe>(this, editNamen[i], {8, oben, 81, 22});
-        m_edit[i]->setFont(bau::schrift(QStringLiteral("Courier New"), 11));
-        m_edit[i]->setzeTippgrenze(temperatur::Listenbreite);
-        m_feldLabel[i] = bau::label(this, labelNamen[i], {96, oben + 4, 130, 13}, q(feldTexte[i]));
         m_feldLabel[i]->adjustSize();
-        m_kopf[i] = bau::label(this, kopfNamen[i], {spalte[i], 101, 90, 13}, q(kopfTexte[i]));
-        m_kopf[i]->setAlignment(Qt::AlignCenter);
-        m_liste[i] = bau::control<ListBox>(this, listenNamen[i], {spalte[i], 120, 90, 233});
-        m_liste[i]->setFont(bau::schrift(QStringLiteral("Terminal"), 8));
         m_rb[i] = bau::control<RadioKnopf>(this, rbNamen[i], {spalte[i] + 37, 360, 16, 17});
         m_rb[i]->setAccessibleName(q(kopfTexte[i]));
     }

@@ -1,6 +1,7 @@
 #include "core/windchill/windchill_texte.h"
 #include "gui/access/zugang.h"
 #include "gui/dialog/hilfe.h"
+#include "gui/frame/dreispalten.h"
 #include "gui/frame/loeschfeld.h"
 #include "gui/frame/rahmen_texte.h"
 #include "gui/ui/bau.h"
@@ -33,26 +34,16 @@ TForm6::TForm6(Sitzung& sitzung, QWidget* parent)
 }
 
 void TForm6::baueFenster() {
-    const char* editNamen[] = {"Edit1", "Edit2", "Edit3"};
-    const char* labelNamen[] = {"Label1", "Label2", "Label3"};
-    const char* kopfNamen[] = {"Label5", "Label6", "Label7"};
-    const char* listenNamen[] = {"ListBox1", "ListBox2", "ListBox3"};
-    const std::string_view feldTexte[] = {t::FeldTemperatur, t::FeldWind, t::FeldGefuehlt};
-    const std::string_view kopfTexte[] = {t::KopfTemperatur, t::KopfWind, t::KopfGefuehlt};
     const std::string_view listenNamenText[] = {t::ListeTemperatur, t::ListeWind, t::ListeGefuehlt};
-    const int spalte[] = {8, 112, 216};
-
+    const Dreispalten s = baueDreiSpalten(this, {t::FeldTemperatur, t::FeldWind, t::FeldGefuehlt},
+                                          {t::KopfTemperatur, t::KopfWind, t::KopfGefuehlt}, 150,
+                                          windchill::Listenbreite);
+    m_edit = s.edit;
+    m_feldLabel = s.feldLabel;
+    m_kopf = s.kopf;
+    m_liste = s.liste;
     for (std::size_t i = 0; i < 3; ++i) {
-        const int oben = 16 + 24 * static_cast<int>(i);
-        m_edit[i] = bau::control<Eingabe>(this, editNamen[i], {8, oben, 81, 22});
-        m_edit[i]->setFont(bau::schrift(QStringLiteral("Courier New"), 11));
-        m_edit[i]->setzeTippgrenze(windchill::Listenbreite);
-        m_feldLabel[i] = bau::label(this, labelNamen[i], {96, oben + 4, 150, 13}, q(feldTexte[i]));
         zugang::beschrifte(m_feldLabel[i], m_edit[i]);
-        m_kopf[i] = bau::label(this, kopfNamen[i], {spalte[i], 101, 90, 13}, q(kopfTexte[i]));
-        m_kopf[i]->setAlignment(Qt::AlignCenter);
-        m_liste[i] = bau::control<ListBox>(this, listenNamen[i], {spalte[i], 120, 90, 233});
-        m_liste[i]->setFont(bau::schrift(QStringLiteral("Terminal"), 8));
         zugang::nenne(m_liste[i], q(listenNamenText[i]));
     }
     // The felt temperature is computed, never typed.
