@@ -3,8 +3,8 @@
 #include "core/common/zahlformat.h"
 #include "core/print/druckaufnahme.h"
 #include "core/sitzung/sitzung.h"
-#include "gui/print/form4.h"
 #include "gui/app/anwendung.h"
+#include "gui/print/form4.h"
 
 #include <QApplication>
 #include <QPixmap>

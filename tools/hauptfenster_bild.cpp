@@ -1,7 +1,7 @@
 // Renders the main window into a PNG, for the README: hauptfenster_bild <file.png>
+#include "gui/app/anwendung.h"
 #include "gui/app/form1.h"
 #include "gui/app/programm.h"
-#include "gui/app/anwendung.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,8 +1,8 @@
 // Renders the temperature sheet after a Celsius norm list into a PNG: bild <datei.png>
 #include "core/common/zahlformat.h"
 #include "core/sitzung/sitzung.h"
-#include "gui/temperature/form5.h"
 #include "gui/app/anwendung.h"
+#include "gui/temperature/form5.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,8 +3,8 @@
 //     pdftoppm -r 60 -png -f 1 -singlefile datei.pdf docs/temperature-print
 #include "core/common/zahlformat.h"
 #include "core/print/temperaturdruck.h"
-#include "gui/print/druckqt.h"
 #include "gui/app/anwendung.h"
+#include "gui/print/druckqt.h"
 
 #include <QApplication>
 

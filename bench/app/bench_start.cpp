@@ -1,9 +1,9 @@
 // Start-up time (process start to main window shown, offscreen) and resident memory of the
 // program after start and after a norm list. The benchmark starts itself as the program.
+#include "gui/app/anwendung.h"
 #include "gui/app/form1.h"
 #include "gui/app/programm.h"
 #include "gui/sheet/form2.h"
-#include "gui/app/anwendung.h"
 
 #include <QAbstractButton>
 #include <QApplication>

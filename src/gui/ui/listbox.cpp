@@ -2,8 +2,8 @@
 
 #include "gui/ui/fokusstil.h"
 
-#include <QFocusEvent>
 #include <QAccessible>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,4 @@
 #include "gui/storage/einstellungen.h"
-
 #include "gui/storage/pfade.h"
 
 #include <QDir>

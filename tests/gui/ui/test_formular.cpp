@@ -1,7 +1,7 @@
+#include "gui/dialog/meldung.h"
 #include "gui/ui/bau.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/formular.h"
-#include "gui/dialog/meldung.h"
 #include "support/fenstertest.h"
 
 #include <QSignalSpy>
