@@ -190,7 +190,7 @@ TEST_F(XlsxTabelle, einBestaetigterNameWirdGanzErsetzt) {
 // list shows, right-aligned; up to 15 digits they stay numbers of exactly their value.
 TEST_F(XlsxTabelle, zuVieleStellenWerdenRechtsbuendigerTextStattFalscherZahlen) {
     if (!hatOpenpyxl())
-        GTEST_SKIP() << "python3-openpyxl fehlt (sh scripts/pakete.sh test)";
+        GTEST_SKIP() << "python3-openpyxl is missing (sh scripts/pakete.sh test)";
     Tabelle t{{"a", "b"}, {}};
     t.zeilen.push_back({"  99999999999999,99", "88888888888888,87"});
     t.zeilen.push_back({"99999999999999999", "12345678901234567"});
@@ -291,7 +291,7 @@ TEST_F(XlsxTabelle, eineVolleTmpLeertDieMappeNicht) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a private /tmp needs a mount namespace, which only root can make";
     if (!hatOpenpyxl())
-        GTEST_SKIP() << "python3-openpyxl fehlt (sh scripts/pakete.sh test)";
+        GTEST_SKIP() << "python3-openpyxl is missing (sh scripts/pakete.sh test)";
     Tabelle gross{{"km", "mi"}, {}};
     for (int i = 1; i <= 500; ++i)
         gross.zeilen.push_back({linie(i, 17, 4), linie(i * 0.621371L, 17, 4)});

@@ -33,7 +33,7 @@ class Druckserver : public EuroDruckoptionen {
 protected:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("WANDLEX_PRIVATES_CUPS"))
-            GTEST_SKIP() << "nur mit einem eigenen cupsd (privates_cups.sh)";
+            GTEST_SKIP() << "only with a cupsd of its own (privates_cups.sh)";
         EuroDruckoptionen::SetUp();
     }
     void TearDown() override {

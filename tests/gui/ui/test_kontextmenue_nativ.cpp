@@ -81,7 +81,7 @@ class NativesKontextmenue : public ::testing::TestWithParam<TastenFall> {};
 TEST_P(NativesKontextmenue, dieNaechsteTasteWaehltDenEintrag) {
 #ifdef _WIN32
     if (QGuiApplication::platformName() != QLatin1String("windows"))
-        GTEST_SKIP() << "braucht Qt's Windows-Plattform (scripts/windows.sh)";
+        GTEST_SKIP() << "needs Qt's Windows platform (scripts/windows.sh)";
     QWidget fenster;
     fenster.setObjectName(QStringLiteral("Fenster"));
     auto* liste = new ListBox(&fenster);
@@ -128,7 +128,7 @@ TEST_P(NativesKontextmenue, dieNaechsteTasteWaehltDenEintrag) {
     druecke({VK_END}, "End", &fenster);
     EXPECT_TRUE(warteBis([liste] { return liste->auswahl() == 1; })) << vorher;
 #else
-    GTEST_SKIP() << "nur unter Windows";
+    GTEST_SKIP() << "Windows only: the keys go through the Windows platform's native key handling";
 #endif
 }
 
@@ -136,7 +136,7 @@ TEST_P(NativesKontextmenue, dieNaechsteTasteWaehltDenEintrag) {
 TEST_P(NativesKontextmenue, imUmrechenblattKopiertDieNaechsteTasteDenSatz) {
 #ifdef _WIN32
     if (QGuiApplication::platformName() != QLatin1String("windows"))
-        GTEST_SKIP() << "braucht Qt's Windows-Plattform (scripts/windows.sh)";
+        GTEST_SKIP() << "needs Qt's Windows platform (scripts/windows.sh)";
     Programm programm;
     programm.form1().show();
     programm.sitzung.Typ = 21;
@@ -172,7 +172,7 @@ TEST_P(NativesKontextmenue, imUmrechenblattKopiertDieNaechsteTasteDenSatz) {
         << QApplication::clipboard()->text().toStdString();
     blatt.close();
 #else
-    GTEST_SKIP() << "nur unter Windows";
+    GTEST_SKIP() << "Windows only: the keys go through the Windows platform's native key handling";
 #endif
 }
 
