@@ -7,9 +7,16 @@ set(ENV{DISPLAY} "")
 set(ENV{WAYLAND_DISPLAY} "")
 set(ENV{QT_QPA_PLATFORM} "")
 
+# The answers go into files, not pipes: under Wine the first program that needs a desktop
+# starts Wine's desktop process, which inherits its standard handles and outlives it, and a
+# pipe would stay open until that process ends.
 function(pruefe erwartet_code erwartet_aus erwartet_fehler)
+    set(datei "${CMAKE_CURRENT_BINARY_DIR}/ohne_anzeige")
     execute_process(COMMAND ${EMULATOR} ${PROGRAMM} ${ARGN}
-        RESULT_VARIABLE code OUTPUT_VARIABLE aus ERROR_VARIABLE fehler TIMEOUT 20)
+        RESULT_VARIABLE code OUTPUT_FILE "${datei}.aus" ERROR_FILE "${datei}.fehler" TIMEOUT 20)
+    file(READ "${datei}.aus" aus)
+    file(READ "${datei}.fehler" fehler)
+    file(REMOVE "${datei}.aus" "${datei}.fehler")
     if(NOT code STREQUAL erwartet_code)
         message(FATAL_ERROR "wandlex ${ARGN}: exit ${code}, expected ${erwartet_code}\n${aus}${fehler}")
     endif()
