@@ -22,18 +22,14 @@ void TForm2::beschrifteAenderung() {
     m_button6->setAccessibleName(texte::ohneKuerzel(text));
 }
 
-bool TForm2::AendMassstabClick(bool ausDemBlatt) {
+bool TForm2::AendMassstabClick() {
     if (!m_massstabDialog)
         return true;
     m_massstabDialog->setzeMassstab(m_modell.massstab());
     m_massstabDialog->zeigeModal();
     const bool uebernommen = m_massstabDialog->angenommen();
-    if (uebernommen) {
-        // The lists go with the scale they were made with.
-        if (ausDemBlatt)
-            merkeListen();
+    if (uebernommen)
         m_modell.uebernimmMassstab(m_massstabDialog->massstab());
-    }
     // Without a scale the sheet has no rate: it closes as "&Schließen" does.
     if (m_modell.ohneKurs() || !isVisible()) {
         if (isVisible())
@@ -47,9 +43,9 @@ bool TForm2::AendMassstabClick(bool ausDemBlatt) {
     return true;
 }
 
-bool TForm2::AendKursClick(bool ausDemBlatt) {
+bool TForm2::AendKursClick() {
     if (m_modell.mitMassstab())
-        return AendMassstabClick(ausDemBlatt);
+        return AendMassstabClick();
     if (!m_form3)
         return true;
     const bool gemerkt = m_form3->Uebernahme;
@@ -59,12 +55,8 @@ bool TForm2::AendKursClick(bool ausDemBlatt) {
     m_form3->zeigeModal();
     const bool uebernommen = m_form3->Uebernahme;
     m_form3->Uebernahme = gemerkt;
-    if (uebernommen) {
-        // The lists go with the rate they were made with.
-        if (ausDemBlatt)
-            merkeListen();
+    if (uebernommen)
         m_modell.uebernimmEntwurf(m_form3->Entwurf);
-    }
     // The sheet cannot work with the rate 0: left without a rate, it closes as "&Schließen"
     // does. A sheet closed meanwhile has nothing to build.
     if (m_modell.ohneKurs() || !isVisible()) {
