@@ -2,9 +2,11 @@
 
 #include "core/common/tabellentext.h"
 #include "core/sitzung/satzliste.h"
+#include "core/sitzung/verlauf.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,26 @@ struct Einfuegung {
     // Why it was refused, in the order the messages show (the last one stays).
     std::vector<Ablehnung> gruende;
 };
+
+// A table the user asks for: from, to and step as typed, in one of the sheet's units.
+struct Tabellenwunsch {
+    std::string von, bis, schritt;
+    std::size_t einheit = 0; // by tabellenEinheiten()
+};
+
+// The records of a table from its smallest value up, the one of them that the range ends
+// with, and the column of the unit it was given in; or why it cannot be made.
+struct Tabelle {
+    std::string meldung;
+    std::vector<Satzliste::Satz> saetze;
+    std::size_t letzter = 0;
+    std::size_t spalte = 0;
+    bool ok() const { return meldung.empty(); }
+};
+
+// From the records in the order of the range: up, so that each goes in after the last.
+Tabelle aufsteigend(std::string meldung, std::vector<Satzliste::Satz> saetze, bool abwaerts,
+                    std::size_t spalte);
 
 class Blattmodell {
 public:
@@ -98,9 +120,36 @@ public:
     // The column the norm list is built on (its radio button shows it afterwards).
     virtual std::size_t normSpalte() const = 0;
 
+    // "Tabelle …": the units a table can be given in, by name; none for a sheet without.
+    virtual std::vector<std::string> tabellenEinheiten() const { return {}; }
+    // The unit the current input chooses.
+    virtual std::size_t tabellenEinheit() const { return 0; }
+    // What the dialog shows for a unit while no table was made in the variant.
+    virtual Tabellenwunsch tabellenVorgabe(std::size_t einheit) const;
+    // The checked records of the table, or why it cannot be made; changes nothing.
+    virtual Tabelle baueTabelle(const Tabellenwunsch& wunsch) const;
+    // Whether the lists hold a table the user made (the print options offer it first).
+    virtual bool istTabelle() const { return m_tabelle; }
+    virtual void setzeTabelle(bool tabelle) { m_tabelle = tabelle; }
+
+    // What else the records' lines depend on (the rate), where the sheet has such; undo
+    // brings it back with the lines.
+    virtual std::optional<Listenbezug> bezug() const { return std::nullopt; }
+    virtual void setzeBezug(const Listenbezug&) {}
+
+    // The variant the sheet shows: the key of what is remembered of it.
+    virtual int variante() const { return 0; }
+    // The states of the lists before their changes, for undo; a sheet keeps them per
+    // variant for the whole run, the frame's own last as long as the model.
+    virtual Verlauf& verlauf() { return m_verlauf; }
+
 protected:
     // Takes the texts of a record of the lists as the current ones.
     virtual void uebernimm(const Satzliste::Satz& satz) = 0;
+
+private:
+    bool m_tabelle = false;
+    Verlauf m_verlauf;
 };
 
 } // namespace blatt

@@ -26,6 +26,10 @@ Druckangebot Blattauftrag::angebot() const {
     return a;
 }
 
+bool Blattauftrag::listenSindTabelle() const {
+    return m_sitzung.BlattTabelle;
+}
+
 std::int32_t Blattauftrag::listenZeilen() const {
     return m_sitzung.Blattsaetze.anzahl();
 }

@@ -15,6 +15,7 @@ public:
 
     Druckangebot angebot() const override;
     std::int32_t listenZeilen() const override;
+    bool listenSindTabelle() const override;
     void messeSeite(Druckflaeche& drucker, const Druckwahl& wahl,
                     Drucklayout& layout) const override;
     Seitenanzeige seitenInfo(Drucklayout& layout, const Druckwahl& wahl) const override;

@@ -4,8 +4,9 @@
 
 namespace druckauftrag {
 
-Startquelle startquelle(std::int32_t zeilen) {
-    return {zeilen >= 1, zeilen < 10};
+Startquelle startquelle(std::int32_t zeilen, bool tabelle) {
+    const bool waehlbar = zeilen >= 1;
+    return {waehlbar, !waehlbar || (zeilen < 10 && !tabelle)};
 }
 
 Bescheid bescheid(const Ausgang& ausgang) {

@@ -77,6 +77,8 @@ public:
     virtual Druckangebot angebot() const = 0;
     // Records in the sheet's current lists (the first data source).
     virtual std::int32_t listenZeilen() const = 0;
+    // The lists hold a table the user made.
+    virtual bool listenSindTabelle() const { return false; }
     // Orientation, page size and rows and columns of the table font on `drucker`; leaves the
     // table font on it.
     virtual void messeSeite(Druckflaeche& drucker, const Druckwahl& wahl,
@@ -96,12 +98,13 @@ public:
 namespace druckauftrag {
 
 // Which data source the options start with for lists of `zeilen` records: the sheet's
-// lists can be chosen once they hold a record, and are preset from 10 records on.
+// lists can be chosen once they hold a record, and are preset from 10 records on, or at
+// once when they hold a table the user made.
 struct Startquelle {
     bool waehlbar = false;
     bool normliste = true;
 };
-Startquelle startquelle(std::int32_t zeilen);
+Startquelle startquelle(std::int32_t zeilen, bool tabelle = false);
 
 // What a finished job left, as the window saw it.
 // What the print server says of a job handed to a queue, asked after it was handed over.

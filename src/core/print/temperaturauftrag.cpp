@@ -26,6 +26,10 @@ Druckangebot Temperaturauftrag::angebot() const {
     return a;
 }
 
+bool Temperaturauftrag::listenSindTabelle() const {
+    return m_sitzung.TemperaturTabelle;
+}
+
 std::int32_t Temperaturauftrag::listenZeilen() const {
     return m_sitzung.Temperatursaetze.anzahl();
 }

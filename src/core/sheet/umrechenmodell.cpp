@@ -1,5 +1,6 @@
 #include "core/sheet/umrechenmodell.h"
 
+#include "core/sheet/blatttabelle.h"
 #include "core/sheet/massstab.h"
 #include "core/sheet/umrechnung.h"
 
@@ -176,4 +177,53 @@ std::size_t Umrechenmodell::normSpalte() const {
 void Umrechenmodell::uebernimm(const Satzliste::Satz& satz) {
     m_zeile1 = satz[0];
     m_zeile2 = satz[1];
+}
+
+std::vector<std::string> Umrechenmodell::tabellenEinheiten() const {
+    const TDatenblatt& blatt = m_sitzung.Datenblatt;
+    // A free variant may leave a name empty; its symbol stands in.
+    return {blatt.Name1.empty() ? blatt.Kurz1.str() : blatt.Name1.str(),
+            blatt.Name2.empty() ? blatt.Kurz2.str() : blatt.Name2.str()};
+}
+
+blatt::Tabelle Umrechenmodell::baueTabelle(const blatt::Tabellenwunsch& wunsch) const {
+    blatttabelle::Tabelle t =
+        blatttabelle::baue({wunsch.von, wunsch.bis, wunsch.schritt, wunsch.einheit == 0},
+                           m_sitzung.Datenblatt, m_sitzung.Nachkomma);
+    return blatt::aufsteigend(std::move(t.meldung), std::move(t.saetze), t.abwaerts,
+                              wunsch.einheit == 0 ? 0u : 1u);
+}
+
+std::optional<Listenbezug> Umrechenmodell::bezug() const {
+    const TDatenblatt& blatt = m_sitzung.Datenblatt;
+    Listenbezug b{blatt.Kurs,
+                  m_sitzung.Nachkomma,
+                  {blatt.Name1.str(), blatt.Kurz1.str(), blatt.Name2.str(), blatt.Kurz2.str(),
+                   blatt.KursStand},
+                  {}};
+    if (mitMassstab()) {
+        const TMassstab& m = m_sitzung.Massstab;
+        b.zahlen = {m.Zahl, m.Vergroesserung ? 1 : 0, static_cast<std::int64_t>(m.Plan),
+                    static_cast<std::int64_t>(m.Natur)};
+    }
+    return b;
+}
+
+void Umrechenmodell::setzeBezug(const Listenbezug& bezug) {
+    if (bezug.texte.size() != 5 || bezug.kurs == 0.0L)
+        return;
+    TDatenblatt& blatt = m_sitzung.Datenblatt;
+    blatt.Kurs = bezug.kurs;
+    m_sitzung.Nachkomma = bezug.nachkomma;
+    blatt.Name1 = bezug.texte[0];
+    blatt.Kurz1 = bezug.texte[1];
+    blatt.Name2 = bezug.texte[2];
+    blatt.Kurz2 = bezug.texte[3];
+    blatt.KursStand = bezug.texte[4];
+    // The scale's labels and title go with the rate it gave.
+    if (mitMassstab() && bezug.zahlen.size() == 4)
+        m_sitzung.Massstab = TMassstab{bezug.zahlen[0], bezug.zahlen[1] != 0,
+                                       static_cast<Laengeneinheit>(bezug.zahlen[2]),
+                                       static_cast<Laengeneinheit>(bezug.zahlen[3])};
+    m_rundungsHinweis = umrechnung::rundungsHinweis(m_sitzung.Nachkomma);
 }

@@ -63,6 +63,18 @@ public:
     void normsatz(int k) override;
     std::size_t normSpalte() const override;
 
+    // A table in unit 1 or unit 2, by their names.
+    std::vector<std::string> tabellenEinheiten() const override;
+    std::size_t tabellenEinheit() const override { return normSpalte(); }
+    blatt::Tabelle baueTabelle(const blatt::Tabellenwunsch& wunsch) const override;
+    // The rate, the decimals, and the names and symbols of the units.
+    std::optional<Listenbezug> bezug() const override;
+    void setzeBezug(const Listenbezug& bezug) override;
+    bool istTabelle() const override { return m_sitzung.BlattTabelle; }
+    void setzeTabelle(bool tabelle) override { m_sitzung.BlattTabelle = tabelle; }
+    int variante() const override { return m_sitzung.Typ; }
+    Verlauf& verlauf() override { return m_sitzung.Listenverlauf.fuer(m_sitzung.Typ); }
+
     long double wert1() const { return m_wert1; }
     long double wert2() const { return m_wert2; }
 

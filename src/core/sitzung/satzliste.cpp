@@ -57,6 +57,12 @@ int Satzliste::finde(const Satz& satz) const {
 int Satzliste::einfuegen(const Satz& satz) {
     if (satz.size() != m_spalten.size())
         return -1;
+    // After the last record: no search (a table fills the lists in their order).
+    if (!m_spalten[0].empty() && vergleiche(m_spalten[0].back(), satz[0]) < 0) {
+        for (std::size_t s = 0; s < m_spalten.size(); ++s)
+            m_spalten[s].push_back(satz[s]);
+        return anzahl() - 1;
+    }
     const auto [von, bis] = gleiche(satz[0]);
     if (findeIn({von, bis}, satz) >= 0)
         return -1;
@@ -83,6 +89,16 @@ bool Satzliste::entferne(int index) {
 void Satzliste::leeren() {
     for (auto& spalte : m_spalten)
         spalte.clear();
+}
+
+bool Satzliste::setzeSpalten(std::vector<std::vector<std::string>> spalten) {
+    if (spalten.size() != m_spalten.size())
+        return false;
+    for (const auto& spalte : spalten)
+        if (spalte.size() != spalten[0].size())
+            return false;
+    m_spalten = std::move(spalten);
+    return true;
 }
 
 tabellentext::Tabelle Satzliste::tabelle(std::vector<std::string> kopf,

@@ -30,6 +30,7 @@ public:
     // The order the lists show, handed in by the windows.
     void setzeSortierung(Sortierung sortierung);
 
+    std::size_t spalten() const { return m_spalten.size(); }
     int anzahl() const { return static_cast<int>(m_spalten[0].size()); }
     bool leer() const { return m_spalten[0].empty(); }
     const std::vector<std::string>& spalte(std::size_t s) const { return m_spalten.at(s); }
@@ -44,6 +45,9 @@ public:
     // False for an index outside.
     bool entferne(int index);
     void leeren();
+    // Puts back columns that this list held before, line for line: they are in its order.
+    // False, changing nothing, when their number or lengths do not match.
+    bool setzeSpalten(std::vector<std::vector<std::string>> spalten);
 
     // The chosen columns of every record under their heads: for the clipboard and CSV.
     tabellentext::Tabelle tabelle(std::vector<std::string> kopf,

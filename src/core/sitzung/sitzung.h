@@ -3,6 +3,7 @@
 #include "core/common/text.h"
 #include "core/common/zahltext.h"
 #include "core/sitzung/satzliste.h"
+#include "core/sitzung/verlauf.h"
 
 #include <cstdint>
 #include <string>
@@ -62,4 +63,10 @@ struct Sitzung {
     Satzliste Windchillsaetze{
         3, Satzliste::Gleichstand::ZweiteSpalte,
         [](const std::string& a, const std::string& b) { return VergleicheNachWert(a, b); }};
+    // The lists hold a table that the user made (and what was added to it since).
+    bool BlattTabelle = false;
+    bool TemperaturTabelle = false;
+    // What the lists of each variant held before their changes, for undo; it outlives the
+    // sheet's window, so that a variant opened again can bring back what it had.
+    Verlaeufe Listenverlauf;
 };

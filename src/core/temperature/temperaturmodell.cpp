@@ -1,6 +1,10 @@
 #include "core/temperature/temperaturmodell.h"
 
+#include "core/common/zahlformat.h"
 #include "core/temperature/skalen.h"
+#include "core/temperature/temperaturtabelle.h"
+
+#include <algorithm>
 
 using blatt::Ort;
 using temperatur::Skala;
@@ -106,4 +110,44 @@ blatt::Einfuegung Temperaturmodell::fuegeEin() {
 
 void Temperaturmodell::uebernimm(const Satzliste::Satz& satz) {
     m_zeilen = temperatur::Satz{satz[0], satz[1], satz[2]};
+}
+
+std::vector<std::string> Temperaturmodell::tabellenEinheiten() const {
+    std::vector<std::string> namen;
+    for (Skala s : temperatur::gezeigteSkalen(m_sitzung.Typ))
+        namen.emplace_back(temperatur::name(s));
+    return namen;
+}
+
+std::size_t Temperaturmodell::tabellenEinheit() const {
+    const std::vector<Skala> skalen = temperatur::gezeigteSkalen(m_sitzung.Typ);
+    const auto gefunden = std::find(skalen.begin(), skalen.end(), skala());
+    return gefunden == skalen.end() ? 0 : static_cast<std::size_t>(gefunden - skalen.begin());
+}
+
+blatt::Tabellenwunsch Temperaturmodell::tabellenVorgabe(std::size_t einheit) const {
+    const std::vector<Skala> skalen = temperatur::gezeigteSkalen(m_sitzung.Typ);
+    const Skala s = einheit < skalen.size() ? skalen[einheit] : Skala::Celsius;
+    // The range of the scale's norm list.
+    const std::string halb = "0" + zahlformat::dezimaltrenner() + "5";
+    switch (s) {
+    case Skala::Kelvin:
+        return {"0", "500", "1", einheit};
+    case Skala::Celsius:
+        return {"-20", "60", halb, einheit};
+    case Skala::Fahrenheit:
+        return {"-10", "150", halb, einheit};
+    }
+    return {};
+}
+
+blatt::Tabelle Temperaturmodell::baueTabelle(const blatt::Tabellenwunsch& wunsch) const {
+    const std::vector<Skala> skalen = temperatur::gezeigteSkalen(m_sitzung.Typ);
+    if (wunsch.einheit >= skalen.size())
+        return {};
+    const Skala s = skalen[wunsch.einheit];
+    temperaturtabelle::Tabelle t =
+        temperaturtabelle::baue({wunsch.von, wunsch.bis, wunsch.schritt, s});
+    return blatt::aufsteigend(std::move(t.meldung), std::move(t.saetze), t.abwaerts,
+                              static_cast<std::size_t>(s));
 }

@@ -39,6 +39,16 @@ public:
     void normsatz(int k) override { m_werte = temperatur::normSatz(skala(), k); }
     std::size_t normSpalte() const override { return static_cast<std::size_t>(skala()); }
 
+    // A table in one of the scales the variant shows.
+    std::vector<std::string> tabellenEinheiten() const override;
+    std::size_t tabellenEinheit() const override;
+    blatt::Tabellenwunsch tabellenVorgabe(std::size_t einheit) const override;
+    blatt::Tabelle baueTabelle(const blatt::Tabellenwunsch& wunsch) const override;
+    bool istTabelle() const override { return m_sitzung.TemperaturTabelle; }
+    void setzeTabelle(bool tabelle) override { m_sitzung.TemperaturTabelle = tabelle; }
+    int variante() const override { return m_sitzung.Typ; }
+    Verlauf& verlauf() override { return m_sitzung.Listenverlauf.fuer(m_sitzung.Typ); }
+
 protected:
     void uebernimm(const Satzliste::Satz& satz) override;
 

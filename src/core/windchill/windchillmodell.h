@@ -43,6 +43,9 @@ public:
     int normMaximum() const override { return windchill::TabellenSaetze - 1; }
     void normsatz(int k) override { m_werte = windchill::tabellensatz(k); }
     std::size_t normSpalte() const override { return 0; }
+    // Undo keeps what the lists held across openings in the same run, as the other sheets do.
+    int variante() const override { return m_sitzung.Typ; }
+    Verlauf& verlauf() override { return m_sitzung.Listenverlauf.fuer(m_sitzung.Typ); }
 
 protected:
     void uebernimm(const Satzliste::Satz& satz) override;

@@ -8,6 +8,7 @@
 #include "gui/frame/freigabe.h"
 #include "gui/frame/loeschfeld.h"
 #include "gui/frame/rahmen_texte.h"
+#include "gui/frame/rueckgaengig.h"
 #include "gui/frame/satzanzeige.h"
 #include "gui/ui/eingabe.h"
 #include "gui/ui/listbox.h"
@@ -46,6 +47,8 @@ void Blattrahmen::richteRahmenEin(Teile teile) {
                 m_freigabe.push_back(w);
     }
     m_freigabe.insert(m_freigabe.end(), m_teile.weitere.begin(), m_teile.weitere.end());
+    if (m_teile.tabelle)
+        m_freigabe.push_back(m_teile.tabelle);
 
     blatt::Blattmodell* modell = m_teile.modell;
     m_anzeige = std::make_unique<Satzanzeige>(modell->saetze(), m_listen);
@@ -64,6 +67,11 @@ void Blattrahmen::richteRahmenEin(Teile teile) {
         connect(k.normliste, &QAbstractButton::clicked, this, [this] { BauNormList(); });
     connect(k.schliessen, &QAbstractButton::clicked, this, [this] { Button1Click(); });
     connect(m_teile.loeschfeld, &Loeschfeld::bestaetigt, this, [this] { DelOk(); });
+    if (m_teile.tabelle)
+        connect(m_teile.tabelle, &QAbstractButton::clicked, this, [this] { BauTabelle(); });
+    m_rueckgaengig =
+        new Rueckgaengig(this, {m_listen.begin(), m_listen.end()},
+                         {m_felder.begin(), m_felder.end()}, [this] { Zuruecknehmen(); });
 
     zugang::alsMeldung(m_teile.meldung);
     if (m_teile.prozent)
@@ -108,6 +116,7 @@ void Blattrahmen::ZeigeWerte(bool Anzeigen, bool Einfuegen) {
     if (Anzeigen) {
         m_anzeige->waehle(modell.index());
         m_teile.knoepfe.loeschen->setEnabled(!modell.saetze().leer());
+        zeigeRueckgaengig();
         const Satzliste::Satz satz = modell.satz();
         for (std::size_t s = 0; s < m_felder.size() && s < satz.size(); ++s)
             if (m_felder[s])
@@ -138,6 +147,7 @@ void Blattrahmen::fuegeEin() {
 
 void Blattrahmen::LeereListen() {
     m_teile.modell->leeren();
+    m_teile.modell->setzeTabelle(false);
     m_anzeige->geleert();
     m_teile.knoepfe.loeschen->setEnabled(false);
 }
@@ -189,6 +199,8 @@ void Blattrahmen::Berechnen() {
 }
 
 void Blattrahmen::Button1Click() {
+    if (!m_teile.modell->saetze().leer())
+        merkeListen();
     LeereListen();
     setzeFokus(m_teile.knoepfe.schliessen, m_teile.knopfFokus);
     close();
@@ -198,6 +210,19 @@ void Blattrahmen::BauNormList() {
     if (!m_teile.prozent)
         return;
     blatt::Blattmodell& modell = *m_teile.modell;
+    const std::size_t spalte = modell.normSpalte();
+    merkeListen();
+    modell.setzeTabelle(false);
+    fuelle(modell.normSaetze(), modell.normMaximum(), [this, &modell](int k) {
+        modell.normsatz(k);
+        ZeigeWerte(false, true);
+    });
+    ZeigeWerte(true, false);
+    if (spalte < m_radios.size() && m_radios[spalte])
+        m_radios[spalte]->setzeGewaehlt();
+}
+
+void Blattrahmen::fuelle(int anzahl, int maximum, const std::function<void(int)>& satz) {
     // The list is built in one go; while it fills, only the gauge repaints.
     std::vector<QWidget*> angehalten;
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -207,27 +232,26 @@ void Blattrahmen::BauNormList() {
         }
     }
     Freigabe(false);
-    modell.leeren();
+    m_teile.modell->leeren();
     m_anzeige->geleert();
+    // A sheet without norm lists may have no gauge.
     Prozentanzeige* prozent = m_teile.prozent;
-    prozent->setMaximum(modell.normMaximum());
-    prozent->setValue(0);
-    prozent->show();
-    prozent->repaint();
-    const std::size_t spalte = modell.normSpalte();
-    const int saetze = modell.normSaetze();
-    for (int k = 0; k < saetze; ++k) {
-        prozent->setzePosition(k);
-        modell.normsatz(k);
-        ZeigeWerte(false, true);
+    if (prozent) {
+        prozent->setMaximum(maximum);
+        prozent->setValue(0);
+        prozent->show();
+        prozent->repaint();
     }
-    prozent->hide();
+    for (int k = 0; k < anzahl; ++k) {
+        if (prozent)
+            prozent->setzePosition(k);
+        satz(k);
+    }
+    if (prozent)
+        prozent->hide();
     for (QWidget* w : angehalten)
         w->setUpdatesEnabled(true);
     Freigabe(true);
-    ZeigeWerte(true, false);
-    if (spalte < m_radios.size() && m_radios[spalte])
-        m_radios[spalte]->setzeGewaehlt();
 }
 
 void Blattrahmen::DelDaten() {
@@ -242,11 +266,15 @@ void Blattrahmen::DelOk() {
     if (wahl == Loeschfeld::Wahl::Aktueller) {
         // The lists stand on the same line; the first one says which.
         const int index = m_anzeige->auswahl();
+        if (index >= 0)
+            merkeListen();
         if (m_teile.modell->entferne(index))
             m_anzeige->entfernt(index);
         ZeigeWerte(true, false);
     } else if (wahl == Loeschfeld::Wahl::Alle) {
+        merkeListen();
         m_teile.modell->leeren();
+        m_teile.modell->setzeTabelle(false);
         m_anzeige->geleert();
         ZeigeWerte(true, false);
     }

@@ -3,6 +3,7 @@
 #include "core/frame/blattmodell.h"
 #include "gui/ui/formular.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ class Loeschfeld;
 class Prozentanzeige;
 class QLabel;
 class RadioKnopf;
+class Rueckgaengig;
 class Satzanzeige;
 
 // The frame of a sheet of N parallel columns (a field, a result list and a radio button
@@ -25,6 +27,9 @@ class Satzanzeige;
 // - entering a field, clicking a radio button or a list line changes the model's input;
 // - "Daten löschen" with its panel and OK; "Schließen";
 // - the norm list, with the gauge and without repainting anything else while it fills;
+// - "Tabelle …" with its dialog, where the model offers tables, filled like the norm list;
+// - undo: Strg+Z and "&Rückgängig" bring back the lists before each change that replaced or
+//   removed records, also after the sheet closed and opened again;
 // - enabling the controls, and the focus by the model's input.
 // What differs between sheets stays in the sheet: its labels, dialogs and opening.
 class Blattrahmen : public Formular {
@@ -63,6 +68,8 @@ protected:
         // The sheet's other controls that are disabled with the frame's own while the panel
         // asks and the norm list fills.
         std::vector<QWidget*> weitere;
+        // "Tabelle …", where the sheet has it.
+        QAbstractButton* tabelle = nullptr;
         // How the push buttons take the focus the frame gives them.
         Qt::FocusReason knopfFokus = Qt::TabFocusReason;
         // The norm list button's accessible name follows its caption (else it has none).
@@ -102,8 +109,22 @@ protected:
     void BauNormList();
     void DelDaten();
     void DelOk();
+    void BauTabelle();
+    // Strg+Z: the lists as they were before the last change that replaced or removed records.
+    void Zuruecknehmen();
+
+    // Keeps what the lists hold now, before a change replaces or removes records.
+    void merkeListen();
+    // Undo brought back what the lines were made with (another rate): the sheet shows it.
+    virtual void bezugGeaendert() {}
+    // Every way of closing: the lists are kept for undo when the sheet opens again.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Fills the emptied lists record by record, as the norm list does: `satz(k)` puts
+    // record k in; the gauge runs to `maximum`, and only it repaints meanwhile.
+    void fuelle(int anzahl, int maximum, const std::function<void(int)>& satz);
+    void zeigeRueckgaengig();
     void fuegeEin();
 
     Teile m_teile;
@@ -113,4 +134,5 @@ private:
     std::vector<RadioKnopf*> m_radios;
     std::vector<QWidget*> m_freigabe;
     std::unique_ptr<Satzanzeige> m_anzeige;
+    Rueckgaengig* m_rueckgaengig = nullptr;
 };

@@ -17,5 +17,7 @@ inline constexpr std::string_view XlsxTitel = "Als Excel-Tabelle speichern";
 inline constexpr std::string_view XlsxFilter = "Excel-Tabellen (*.xlsx)";
 inline constexpr std::string_view XlsxEndung = "xlsx";
 inline constexpr std::string_view Gespeichert = "Die Datei „%1“ wurde gespeichert.";
+// Brings the lists back as they were before the last change that replaced or removed records.
+inline constexpr std::string_view Rueckgaengig = "&Rückgängig";
 
 } // namespace kopieraktionen_texte

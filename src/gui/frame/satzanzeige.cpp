@@ -35,12 +35,29 @@ void Satzanzeige::geleert() {
         liste->leeren();
 }
 
+void Satzanzeige::ersetzt(const std::vector<std::vector<std::string>>& spalten) {
+    for (std::size_t s = 0; s < m_listen.size(); ++s) {
+        QStringList zeilen;
+        if (s < spalten.size()) {
+            zeilen.reserve(static_cast<qsizetype>(spalten[s].size()));
+            for (const std::string& zeile : spalten[s])
+                zeilen << texte::q(zeile);
+        }
+        m_listen[s]->setzeZeilen(zeilen);
+    }
+}
+
 void Satzanzeige::waehle(int index) {
     if (index >= 0)
         m_listen[0]->setzeAuswahl(index);
     const int auswahl = m_listen[0]->auswahl();
     for (std::size_t s = 1; s < m_listen.size(); ++s)
         m_listen[s]->setzeAuswahl(auswahl);
+}
+
+void Satzanzeige::waehleKeine() {
+    for (ListBox* liste : m_listen)
+        liste->setzeAuswahl(-1);
 }
 
 int Satzanzeige::auswahl() const {

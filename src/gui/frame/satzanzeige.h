@@ -27,10 +27,14 @@ public:
     // The record at `index` left the records, or all of them did.
     void entfernt(int index);
     void geleert();
+    // The records were replaced by these columns as a whole.
+    void ersetzt(const std::vector<std::vector<std::string>>& spalten);
 
     // Selects line `index` in every list; for -1 the lists take over the first list's
     // selection.
     void waehle(int index);
+    // No line selected in any list.
+    void waehleKeine();
     // The record selected in the first list, -1 for none.
     int auswahl() const;
 

@@ -122,7 +122,8 @@ void TForm4::aktivierung() {
     m_upDown1->setzePosition(1);
     m_cb1->setCurrentIndex(drucklayout::StandardSchrift);
     m_rb1->setzeGewaehlt();
-    const druckauftrag::Startquelle start = druckauftrag::startquelle(m_auftrag->listenZeilen());
+    const druckauftrag::Startquelle start =
+        druckauftrag::startquelle(m_auftrag->listenZeilen(), m_auftrag->listenSindTabelle());
     m_rg1->setEnabled(start.waehlbar);
     m_rg1->setzeIndex(start.normliste ? 1 : 0);
     zeigeAngebot();

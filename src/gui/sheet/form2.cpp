@@ -15,6 +15,9 @@ TForm2::~TForm2() = default;
 void TForm2::Init_Form2() {
     Freigabe(true);
     m_loeschfeld->hide();
+    // Lists the close box left behind belong to the last opening, which kept them for undo;
+    // they do not stand behind the rate dialog, nor go with its rate.
+    Blattrahmen::LeereListen();
     for (QLabel* l : m_label)
         l->clear();
     m_edit1->clear();
@@ -41,6 +44,17 @@ void TForm2::LeereListen() {
 void TForm2::BauBlatt() {
     LeereListen();
     m_modell.baue();
+    beschrifte();
+    ZeigeWerte(true, true);
+}
+
+void TForm2::bezugGeaendert() {
+    if (m_modell.mitMassstab())
+        setWindowTitle(q(m_modell.titel()));
+    beschrifte();
+}
+
+void TForm2::beschrifte() {
     const Umrechenmodell::Beschriftung b = m_modell.beschriftung();
     m_label[0]->setText(q(b.kursHin));
     m_label[1]->setText(q(b.kursZurueck));
@@ -57,5 +71,4 @@ void TForm2::BauBlatt() {
     m_label[7]->setText(q(b.kurz2));
     benenneSpalten({m_modell.datenblatt().Name1.str(), m_modell.datenblatt().Name2.str()});
     RBG1Click();
-    ZeigeWerte(true, true);
 }

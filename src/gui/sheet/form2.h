@@ -24,6 +24,7 @@ public:
 protected:
     void aktivierung() override { Init_Form2(); }
     void LeereListen() override;
+    void bezugGeaendert() override;
 
 private:
     void baueFenster();
@@ -31,15 +32,18 @@ private:
 
     // Handlers.
     void Init_Form2();
-    // False when the sheet closed for want of a rate.
-    bool AendKursClick();
-    bool AendMassstabClick();
+    // False when the sheet closed for want of a rate. `ausDemBlatt`: the user asked for a new
+    // rate (or scale), and the lists it empties can come back.
+    bool AendKursClick(bool ausDemBlatt = false);
+    bool AendMassstabClick(bool ausDemBlatt);
     // "&Kurs ändern", or "&Maßstab ändern" for the scale calculation.
     void beschrifteAenderung();
     void Drucke();
 
     // Routines of the window.
     void BauBlatt();
+    // The labels, the names and the norm list's caption for the data sheet.
+    void beschrifte();
 
     Umrechenmodell m_modell;
     TForm3* m_form3 = nullptr;
@@ -58,6 +62,7 @@ private:
     QAbstractButton* m_button4;
     QAbstractButton* m_button5;
     QAbstractButton* m_button6;
+    QAbstractButton* m_buttonTabelle;
     RadioKnopf* m_radioButton1;
     RadioKnopf* m_radioButton2;
     Loeschfeld* m_loeschfeld;

@@ -4,6 +4,7 @@
 #include "gui/dialog/hilfe.h"
 #include "gui/frame/loeschfeld.h"
 #include "gui/frame/rahmen_texte.h"
+#include "gui/frame/tabellendialog_texte.h"
 #include "gui/sheet/form2.h"
 #include "gui/sheet/form2_namen.h"
 #include "gui/sheet/form2_texte.h"
@@ -82,6 +83,10 @@ void TForm2::baueFenster() {
                            q(t::KursAendernHinweis));
     m_button3 = bau::knopf(this, "Button3", {288, 264, 100, 25}, q(b::Drucken),
                            q(b::DruckenHinweis), symbole::Drucken);
+    // In the free place of the right-hand column, between "Drucken" and "Daten löschen".
+    m_buttonTabelle =
+        bau::knopf(this, "ButtonTabelle", {288, 316, 100, 25}, q(tabellendialog_texte::Knopf),
+                   q(tabellendialog_texte::KnopfHinweis));
     m_button5 = bau::knopf(this, "Button5", {288, 368, 100, 25}, q(b::Loeschen),
                            q(b::LoeschenHinweis), QStyle::SP_TrashIcon);
     m_radioButton1 = bau::control<RadioKnopf>(this, "RadioButton1", {16, 424, 113, 25});
@@ -120,7 +125,8 @@ void TForm2::baueFenster() {
                               m_loeschfeld->ok(),
                               m_button3,
                               m_button2,
-                              m_button5};
+                              m_button5,
+                              m_buttonTabelle};
     for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
         QWidget::setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 }
@@ -134,9 +140,10 @@ void TForm2::verbinde() {
     teile.prozent = m_prozent1;
     teile.loeschfeld = m_loeschfeld;
     teile.weitere = {m_button3, m_button6};
+    teile.tabelle = m_buttonTabelle;
     teile.knopfFokus = Qt::OtherFocusReason;
     richteRahmenEin(std::move(teile));
-    connect(m_button6, &QAbstractButton::clicked, this, [this] { AendKursClick(); });
+    connect(m_button6, &QAbstractButton::clicked, this, [this] { AendKursClick(true); });
     connect(m_button3, &QAbstractButton::clicked, this, [this] { Drucke(); });
     tastenkuerzel::fuerKnopf(this, "AktionDrucken", QKeySequence(Qt::CTRL | Qt::Key_P), m_button3);
 }

@@ -22,14 +22,18 @@ void TForm2::beschrifteAenderung() {
     m_button6->setAccessibleName(texte::ohneKuerzel(text));
 }
 
-bool TForm2::AendMassstabClick() {
+bool TForm2::AendMassstabClick(bool ausDemBlatt) {
     if (!m_massstabDialog)
         return true;
     m_massstabDialog->setzeMassstab(m_modell.massstab());
     m_massstabDialog->zeigeModal();
     const bool uebernommen = m_massstabDialog->angenommen();
-    if (uebernommen)
+    if (uebernommen) {
+        // The lists go with the scale they were made with.
+        if (ausDemBlatt)
+            merkeListen();
         m_modell.uebernimmMassstab(m_massstabDialog->massstab());
+    }
     // Without a scale the sheet has no rate: it closes as "&Schließen" does.
     if (m_modell.ohneKurs() || !isVisible()) {
         if (isVisible())
@@ -43,9 +47,9 @@ bool TForm2::AendMassstabClick() {
     return true;
 }
 
-bool TForm2::AendKursClick() {
+bool TForm2::AendKursClick(bool ausDemBlatt) {
     if (m_modell.mitMassstab())
-        return AendMassstabClick();
+        return AendMassstabClick(ausDemBlatt);
     if (!m_form3)
         return true;
     const bool gemerkt = m_form3->Uebernahme;
@@ -55,8 +59,12 @@ bool TForm2::AendKursClick() {
     m_form3->zeigeModal();
     const bool uebernommen = m_form3->Uebernahme;
     m_form3->Uebernahme = gemerkt;
-    if (uebernommen)
+    if (uebernommen) {
+        // The lists go with the rate they were made with.
+        if (ausDemBlatt)
+            merkeListen();
         m_modell.uebernimmEntwurf(m_form3->Entwurf);
+    }
     // The sheet cannot work with the rate 0: left without a rate, it closes as "&Schließen"
     // does. A sheet closed meanwhile has nothing to build.
     if (m_modell.ohneKurs() || !isVisible()) {

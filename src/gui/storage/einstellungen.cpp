@@ -3,6 +3,7 @@
 #include "core/common/einstellungsdatei.h"
 #include "core/common/ganzdatei.h"
 #include "core/common/pdfablage.h"
+#include "core/common/text.h"
 #include "gui/storage/einstellungen_texte.h"
 #include "gui/storage/pfade.h"
 #include "gui/ui/texte.h"
@@ -64,12 +65,17 @@ QVariant lies(const QString& schluessel, const QVariant& sonst) {
 }
 
 QString schreibe(const QString& schluessel, const QVariant& wert) {
+    return schreibe({{schluessel, wert}});
+}
+
+QString schreibe(const std::vector<std::pair<QString, QVariant>>& neu) {
     const fs::path p = datei();
     const QString kopf = texte::q(t::NichtGespeichert) + u'\r';
     if (p.empty())
         return einmal(p, kopf + texte::q(t::KeinOrt));
     einstellungsdatei::Werte w = werte(p);
-    w[texte::utf8(schluessel)] = pfade::alsBytes(wert.toString());
+    for (const auto& [schluessel, wert] : neu)
+        w[texte::utf8(schluessel)] = pfade::alsBytes(wert.toString());
     std::error_code fehler;
     fs::create_directories(p.parent_path(), fehler);
     if (fehler)
@@ -78,6 +84,38 @@ QString schreibe(const QString& schluessel, const QVariant& wert) {
     const ganzdatei::Ergebnis r =
         ganzdatei::schreibe(p, einstellungsdatei::schreibe(w), ganzdatei::Vorhanden::Ersetzen);
     return r ? QString() : einmal(p, kopf + texte::q(r.meldung));
+}
+
+namespace {
+QString tabellenschluessel(int typ, const char* teil) {
+    return QStringLiteral("tabelle/%1/%2").arg(typ).arg(QString::fromLatin1(teil));
+}
+
+// The file is anyone's to edit: no more than a field takes comes back.
+QString feldtext(const QVariant& wert) {
+    const QByteArray utf8 = wert.toString().toUtf8();
+    return QString::fromStdString(text::kappen(std::string_view(utf8.data(), utf8.size()), 17));
+}
+} // namespace
+
+LetzteTabelle letzteTabelle(int typ) {
+    LetzteTabelle t;
+    bool zahl = false;
+    const int einheit = lies(tabellenschluessel(typ, "einheit")).toInt(&zahl);
+    if (!zahl || einheit < 0)
+        return t;
+    t.von = feldtext(lies(tabellenschluessel(typ, "von")));
+    t.bis = feldtext(lies(tabellenschluessel(typ, "bis")));
+    t.schritt = feldtext(lies(tabellenschluessel(typ, "schritt")));
+    t.einheit = einheit;
+    return t;
+}
+
+QString merkeTabelle(int typ, const LetzteTabelle& tabelle) {
+    return schreibe({{tabellenschluessel(typ, "von"), tabelle.von},
+                     {tabellenschluessel(typ, "bis"), tabelle.bis},
+                     {tabellenschluessel(typ, "schritt"), tabelle.schritt},
+                     {tabellenschluessel(typ, "einheit"), tabelle.einheit}});
 }
 
 } // namespace einstellungen

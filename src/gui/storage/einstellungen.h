@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 // What the program remembers across runs (the last folders, the chosen printer), in its
 // settings file in the user's configuration folder, or beside the program where a file
@@ -20,5 +22,16 @@ QVariant lies(const QString& schluessel, const QVariant& sonst = {});
 // Stores the value. When the file cannot be written, the text to show the user, the first
 // time only for that file; empty otherwise. The program goes on either way.
 QString schreibe(const QString& schluessel, const QVariant& wert);
+// Stores all of them in one write of the file; the same text as above.
+QString schreibe(const std::vector<std::pair<QString, QVariant>>& werte);
+
+// The last table a sheet made for a variant: its texts as typed and the unit's index.
+struct LetzteTabelle {
+    QString von, bis, schritt;
+    int einheit = -1; // -1: none made yet
+};
+LetzteTabelle letzteTabelle(int typ);
+// The text to show when it could not be stored, as `schreibe` gives it.
+QString merkeTabelle(int typ, const LetzteTabelle& tabelle);
 
 } // namespace einstellungen

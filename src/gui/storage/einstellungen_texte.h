@@ -6,8 +6,8 @@
 namespace einstellungen_texte {
 
 inline constexpr std::string_view NichtGespeichert =
-    "Die Einstellungen (zuletzt benutzte Ordner, gewählter Drucker) konnten nicht "
-    "gespeichert werden; Wandlex arbeitet ohne sie weiter.";
+    "Die Einstellungen (zuletzt benutzte Ordner, gewählter Drucker, letzte Tabellen) "
+    "konnten nicht gespeichert werden; Wandlex arbeitet ohne sie weiter.";
 inline constexpr std::string_view OrdnerFehlt = "Der Ordner „%1“ konnte nicht angelegt werden.";
 inline constexpr std::string_view KeinOrt =
     "Es gibt keinen Ordner für die Einstellungen: weder HOME noch XDG_CONFIG_HOME nennt einen.";

@@ -54,6 +54,7 @@ private:
     QAbstractButton* m_button3 = nullptr;
     QAbstractButton* m_button4 = nullptr;
     QAbstractButton* m_button5 = nullptr;
+    QAbstractButton* m_buttonTabelle = nullptr;
     Prozentanzeige* m_prozent1 = nullptr;
     Loeschfeld* m_loeschfeld = nullptr;
 };

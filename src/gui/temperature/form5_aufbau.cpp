@@ -4,6 +4,7 @@
 #include "gui/frame/dreispalten.h"
 #include "gui/frame/loeschfeld.h"
 #include "gui/frame/rahmen_texte.h"
+#include "gui/frame/tabellendialog_texte.h"
 #include "gui/temperature/form5.h"
 #include "gui/temperature/form5_namen.h"
 #include "gui/temperature/form5_texte.h"
@@ -63,6 +64,10 @@ void TForm5::baueFenster() {
                            q(b::LoeschenHinweis), QStyle::SP_TrashIcon);
     m_button1 = bau::knopf(this, "Button1", {328, 288, 100, 25}, q(b::Schliessen),
                            q(b::SchliessenHinweis), QStyle::SP_DialogCloseButton);
+    // Under "Schließen", in the free place of the right-hand column.
+    m_buttonTabelle =
+        bau::knopf(this, "ButtonTabelle", {328, 336, 100, 25}, q(tabellendialog_texte::Knopf),
+                   q(tabellendialog_texte::KnopfHinweis));
     m_button5 =
         bau::knopf(this, "Button5", {60, 384, 194, 25}, q(b::Normliste), q(b::NormlisteHinweis));
 
@@ -98,7 +103,8 @@ void TForm5::baueFenster() {
                                     m_loeschfeld->knopf(Wahl::Aktueller),
                                     m_loeschfeld->knopf(Wahl::Alle),
                                     m_loeschfeld->knopf(Wahl::Abbrechen),
-                                    m_loeschfeld->ok()};
+                                    m_loeschfeld->ok(),
+                                    m_buttonTabelle};
     for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
         setTabOrder(const_cast<QWidget*>(reihenfolge[i - 1]), const_cast<QWidget*>(reihenfolge[i]));
 }
@@ -110,6 +116,7 @@ void TForm5::verbinde() {
     teile.prozent = m_prozent1;
     teile.loeschfeld = m_loeschfeld;
     teile.weitere = {m_button3};
+    teile.tabelle = m_buttonTabelle;
     teile.normlisteBenennen = true;
     richteRahmenEin(std::move(teile));
     connect(m_button3, &QAbstractButton::clicked, this, &TForm5::Drucke);

@@ -65,6 +65,12 @@ void ListBox::leeren() {
     clear();
 }
 
+void ListBox::setzeZeilen(const QStringList& zeilen) {
+    const QSignalBlocker sperre(this);
+    clear();
+    addItems(zeilen);
+}
+
 void ListBox::rollenGemeinsam(const std::vector<ListBox*>& alle) {
     for (ListBox* liste : alle) {
         connect(liste->verticalScrollBar(), &QScrollBar::valueChanged, liste, [alle](int wert) {

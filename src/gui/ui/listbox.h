@@ -18,6 +18,8 @@ public:
     void einfuegen(int index, const QString& text);
     void entferne(int index);
     void leeren();
+    // Replaces all lines at once, in this order.
+    void setzeZeilen(const QStringList& zeilen);
 
     // Lists that show the lines of the same records: whichever of them scrolls, the others
     // scroll with it, so that line i of each stays side by side.

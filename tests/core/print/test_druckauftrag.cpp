@@ -89,17 +89,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "Ausdruck angenommen hat, ist unbekannt."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Startquelle, dieListeGiltAbZehnSaetzen) {
+TEST(Startquelle, dieListeGiltAbZehnSaetzenOderAlsTabelle) {
     struct Fall {
         int zeilen;
+        bool tabelle;
         bool waehlbar;
         bool normliste;
     };
-    for (const Fall f : {Fall{0, false, true}, Fall{1, true, true}, Fall{9, true, true},
-                         Fall{10, true, false}, Fall{500, true, false}}) {
-        const druckauftrag::Startquelle s = druckauftrag::startquelle(f.zeilen);
-        EXPECT_EQ(s.waehlbar, f.waehlbar) << f.zeilen;
-        EXPECT_EQ(s.normliste, f.normliste) << f.zeilen;
+    for (const Fall f :
+         {Fall{0, false, false, true}, Fall{1, false, true, true}, Fall{9, false, true, true},
+          Fall{10, false, true, false}, Fall{500, false, true, false}, Fall{1, true, true, false},
+          Fall{9, true, true, false}, Fall{0, true, false, true}}) {
+        const druckauftrag::Startquelle s = druckauftrag::startquelle(f.zeilen, f.tabelle);
+        EXPECT_EQ(s.waehlbar, f.waehlbar) << f.zeilen << " " << f.tabelle;
+        EXPECT_EQ(s.normliste, f.normliste) << f.zeilen << " " << f.tabelle;
     }
 }
 

@@ -156,6 +156,8 @@ TEST_P(Kontextmenue, oeffnetAmGewaehltenSatzUndKopiertUndSpeichertPerTaste) {
         QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(menue);
         ASSERT_EQ(zugang->childCount(), menue->actions().size());
         for (int i = 0; i < menue->actions().size(); ++i) {
+            if (menue->actions()[i]->isSeparator())
+                continue;
             const QString text = menue->actions()[i]->text();
             const qsizetype und = text.indexOf(u'&');
             ASSERT_GE(und, 0) << text.toStdString();
@@ -381,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Each page links to all the others, and every link leads to a page that is built in.
 TEST(Hilfeseiten, verweisenAufeinander) {
     const QStringList seiten = {"hauptfenster", "umrechenblatt", "kursanpassung", "drucken",
-                                "temperaturen", "windchill",     "massstab"};
+                                "temperaturen", "windchill",     "massstab",      "tabelle"};
     for (const QString& seite : seiten) {
         QFile datei(QStringLiteral(":/hilfe/%1.html").arg(seite));
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << seite.toStdString();

@@ -526,14 +526,17 @@ private:
             w->setFocus(Qt::TabFocusReason);
             QTest::keyClick(w, wuerfel(2) ? Qt::Key_Down : Qt::Key_Up);
         } else if (art < 97) {
+            // Z with Ctrl: undo on the sheets.
             static const Qt::Key tasten[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,
-                                             Qt::Key_Backtab};
-            const Qt::Key taste = tasten[wuerfel(4)];
+                                             Qt::Key_Backtab, Qt::Key_Z};
+            const Qt::Key taste = tasten[wuerfel(5)];
             QWidget* ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
             protokoll(name + " key " + std::to_string(taste) + " on " +
                       ziel->objectName().toStdString());
-            QTest::keyClick(ziel, taste,
-                            taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            const Qt::KeyboardModifiers mit = taste == Qt::Key_Backtab ? Qt::ShiftModifier
+                                              : taste == Qt::Key_Z     ? Qt::ControlModifier
+                                                                       : Qt::NoModifier;
+            QTest::keyClick(ziel, taste, mit);
         } else {
             protokoll(name + " close box");
             fenster->close();

@@ -449,3 +449,48 @@ TEST_F(Zugang, kursanpassungMeldetIhrenFehler) {
 }
 
 } // namespace
+
+namespace {
+
+// The dialog `Tabelle` of both sheets: every control named, and its refusal an alert.
+TEST_F(Zugang, tabellendialogBeiderBlaetter) {
+    for (std::uint8_t typ : {std::uint8_t{11}, std::uint8_t{41}}) {
+        Formular& blatt = typ == 41 ? static_cast<Formular&>(programm.form5())
+                                    : static_cast<Formular&>(programm.form2());
+        oeffne(blatt, typ);
+        EXPECT_FALSE(name(w(&blatt, "ButtonTabelle")).contains(u'&'));
+        bool gesehen = false;
+        fenstertest::wennModal("Tabelle", [&](QWidget* dialog) {
+            gesehen = true;
+            dialog->activateWindow();
+            fenstertest::verarbeite();
+            pruefe(dialog, typ == 41 ? "Tabelle des Temperaturblatts" : "Tabelle");
+            const std::map<QString, QString> n = namen(dialog);
+            EXPECT_EQ(n.at("TabelleVon"), QStringLiteral("Von"));
+            EXPECT_EQ(n.at("TabelleBis"), QStringLiteral("Bis"));
+            EXPECT_EQ(n.at("TabelleSchritt"), QStringLiteral("Schritt"));
+            EXPECT_EQ(n.at("TabelleEinheit"), QStringLiteral("Einheit"));
+            auto* meldung = w<QLabel>(dialog, "TabelleMeldung");
+            EXPECT_FALSE(name(meldung).isEmpty());
+            auto* schritt = w(dialog, "TabelleSchritt");
+            {
+                zugang::Alarmaufnahme alarme;
+                schritt->setFocus(Qt::TabFocusReason);
+                tippe(schritt, QStringLiteral("0"));
+                QTest::keyClick(schritt, Qt::Key_Return);
+                fenstertest::verarbeite();
+                ASSERT_EQ(alarme.alarme().size(), 1u);
+                EXPECT_EQ(alarme.alarme()[0], meldung);
+            }
+            EXPECT_EQ(name(meldung), QStringLiteral("Der Schritt darf nicht 0 sein."));
+            EXPECT_EQ(rolle(meldung), QAccessible::AlertMessage);
+            QTest::keyClick(schritt, Qt::Key_Escape);
+        });
+        klicke(&blatt, "ButtonTabelle");
+        EXPECT_TRUE(gesehen);
+        blatt.close();
+        fenstertest::verarbeite();
+    }
+}
+
+} // namespace

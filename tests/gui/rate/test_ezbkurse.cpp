@@ -16,6 +16,7 @@
 #include "support/dokumentordner.h"
 #include "support/fenstertest.h"
 #include "support/pdfwerkzeug.h"
+#include "support/tabellentest.h"
 #include "support/tempordner.h"
 
 #include <QAccessible>
@@ -568,6 +569,14 @@ TEST_F(EzbKurseTest, dasBlattZeigtDieHerkunftBisDerKursVonHandGeaendertWird) {
     EXPECT_EQ(programm.sitzung.Datenblatt.Kurs, 1.8L);
     EXPECT_EQ(programm.sitzung.Datenblatt.KursStand, "");
     EXPECT_FALSE(stand->isVisible());
+
+    // Strg+Z brings back the lists with the bank's rate and its origin.
+    tabellentest::strgZ(&form2);
+    EXPECT_EQ(kind<QLabel>(&form2, "Label1")->text(), "1 US-Dollar = 1,798299007 Deutsche Mark");
+    EXPECT_EQ(programm.sitzung.Datenblatt.KursStand,
+              "EZB-Referenzkurs vom " + datum::text(datum::heute()));
+    EXPECT_EQ(stand->text(), "EZB-Referenzkurs vom " + heuteText());
+    EXPECT_TRUE(stand->isVisible());
     form2.close();
     fenstertest::verarbeite();
 }

@@ -10,6 +10,7 @@
 #include "gui/storage/einstellungen.h"
 #include "gui/storage/pfade.h"
 #include "support/dateiinhalt.h"
+#include "support/tabellentest.h"
 #include "support/tempordner.h"
 
 #include <QAction>
@@ -211,6 +212,33 @@ TEST_F(Einstellungen, qtsEigenesFormatHinUndZurueck) {
         QSettings qt(pfade::alsText(conf), QSettings::IniFormat);
         EXPECT_EQ(qt.value(QStringLiteral("ordner/pdf")).toString(), wert);
     }
+}
+
+// The last table goes into the same file as the rest, in one write, and leaves the rest as it
+// was; where the file cannot be written the table stands and the user hears why, once.
+TEST_F(Einstellungen, dieLetzteTabelleStehtNebenDenOrdnern) {
+    ASSERT_TRUE(speichere(wurzel.pfad() / "a.csv").empty());
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    ASSERT_TRUE(tabellentest::mache(knopf("ButtonTabelle"), {"2", "4", "0,5", 0}).zuNachOk);
+    EXPECT_TRUE(antworten.aufrufe().empty());
+    EXPECT_EQ(gemerkt("ordner/csv"), wurzel.pfad().native());
+    EXPECT_EQ(gemerkt("tabelle/11/von"), "2");
+    EXPECT_EQ(gemerkt("tabelle/11/schritt"), "0,5");
+    EXPECT_EQ(einstellungen::letzteTabelle(11).bis, QStringLiteral("4"));
+}
+
+TEST_F(Einstellungen, eineTabelleOhneSchreibbareEinstellungenStehtUndSagtWarum) {
+    // A file where the settings' folder belongs.
+    fs::create_directories(konfig);
+    std::ofstream(konfig / "wandlex") << "kein Ordner";
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    ASSERT_TRUE(tabellentest::mache(knopf("ButtonTabelle"), {"2", "4", "0,5", 0}).zuNachOk);
+    EXPECT_EQ(zeilen(1).size(), 5);
+    ASSERT_EQ(antworten.aufrufe().size(), 1u);
+    const std::string text = antworten.aufrufe()[0].text.toStdString();
+    EXPECT_NE(text.find("Einstellungen"), std::string::npos) << text;
+    EXPECT_NE(text.find((konfig / "wandlex").string()), std::string::npos) << text;
+    EXPECT_EQ(einstellungen::letzteTabelle(11).einheit, -1);
 }
 
 } // namespace

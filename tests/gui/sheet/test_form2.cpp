@@ -688,12 +688,13 @@ namespace {
 TEST_F(Blatt, tabUndUmschaltTabFolgenDerTabelle) {
     oeffne(12 - 1); // 11: the rate cannot be changed, Button6 is hidden
     ASSERT_EQ(fokus(), edit(1));
-    const QStringList vor = {"Edit2",   "ListBox1", "ListBox2", "Button4", "RadioButton1",
-                             "Button1", "Button3",  "Button2",  "Button5", "Edit1"};
-    EXPECT_EQ(fenstertest::tabFolge(&form2, 10), vor);
+    const QStringList vor = {"Edit2",        "ListBox1",      "ListBox2", "Button4",
+                             "RadioButton1", "Button1",       "Button3",  "Button2",
+                             "Button5",      "ButtonTabelle", "Edit1"};
+    EXPECT_EQ(fenstertest::tabFolge(&form2, 11), vor);
     QStringList zurueck(vor.rbegin() + 1, vor.rend());
     zurueck << "Edit1";
-    EXPECT_EQ(fenstertest::tabFolge(&form2, 10, true), zurueck);
+    EXPECT_EQ(fenstertest::tabFolge(&form2, 11, true), zurueck);
 }
 
 } // namespace

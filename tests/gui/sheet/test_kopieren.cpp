@@ -29,10 +29,19 @@ TEST_F(Blatt, kopierenNimmtBeideEinheitenOhneAusrichtung) {
               QStringLiteral("€UR\tDM\n1,00\t1,96\n24,45\t47,82\n"));
 }
 
+// The list's actions but undo, which follows what can be brought back.
+QList<QAction*> kopieraktionen(const QWidget* liste) {
+    QList<QAction*> kopieren;
+    for (QAction* a : liste->actions())
+        if (!a->isSeparator() && a->objectName() != QStringLiteral("AktionRueckgaengig"))
+            kopieren << a;
+    return kopieren;
+}
+
 TEST_F(Blatt, leereListenSperrenDasKopieren) {
     oeffne(11);
     for (int i = 1; i <= 2; ++i)
-        for (QAction* a : liste(i)->actions())
+        for (QAction* a : kopieraktionen(liste(i)))
             EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     QTest::mouseClick(knopf("Button5"), Qt::LeftButton);
     w<QRadioButton>("RadioButton4")->click();
@@ -41,7 +50,7 @@ TEST_F(Blatt, leereListenSperrenDasKopieren) {
     ASSERT_EQ(liste(1)->anzahl(), 0);
     for (int i = 1; i <= 2; ++i) {
         EXPECT_EQ(liste(i)->contextMenuPolicy(), Qt::ActionsContextMenu);
-        for (QAction* a : liste(i)->actions())
+        for (QAction* a : kopieraktionen(liste(i)))
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
 }

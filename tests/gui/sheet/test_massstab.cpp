@@ -6,6 +6,7 @@
 #include "gui/print/form4.h"
 #include "gui/rate/massstabdialog.h"
 #include "support/pdfwerkzeug.h"
+#include "support/tabellentest.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -129,6 +130,29 @@ TEST_F(Massstabsblatt, dieNaechsteOeffnungBietetDenLetztenMassstabAn) {
     oeffne(53);
     EXPECT_EQ(angeboten, QStringLiteral("1 : 25.000"));
     EXPECT_EQ(zeilen(2), QStringList{zeile("250,000")});
+}
+
+// Strg+Z after a new scale brings back the lists with the scale they were made with: its
+// rate, title and labels.
+TEST_F(Massstabsblatt, rueckgaengigBringtDenMassstabDerListenZurueck) {
+    oeffne25000();
+    rechne(1, QStringLiteral("4"));
+    const QStringList eins = zeilen(1), zwei = zeilen(2);
+    massstab(QStringLiteral("10:1"), 0, 0);
+    QTest::mouseClick(knopf("Button6"), Qt::LeftButton);
+    fenstertest::verarbeite();
+    ASSERT_EQ(form2.windowTitle(), QStringLiteral("Maßstab 10 : 1 - Maßstabsberechnung"));
+    tabellentest::strgZ(&form2);
+    EXPECT_EQ(zeilen(1), eins);
+    EXPECT_EQ(zeilen(2), zwei);
+    EXPECT_EQ(form2.windowTitle(), QStringLiteral("Maßstab 1 : 25.000 - Maßstabsberechnung"));
+    EXPECT_EQ(label("Label1"),
+              QStringLiteral("1 Zentimeter auf der Karte = 250 Meter in der Natur"));
+    EXPECT_EQ(label("Label7"), QStringLiteral("Karte: cm"));
+    EXPECT_EQ(s.Massstab.Zahl, 25000);
+    // What is computed now goes by the scale that came back.
+    rechne(1, QStringLiteral("2"));
+    EXPECT_EQ(edit(2)->text(), zeile("500,000"));
 }
 
 // Printed pages, the preview and PDFs name the scale in their header.

@@ -2,8 +2,8 @@
 #include "core/common/signal.h"
 #include "core/common/zahlformat.h"
 #include "form5test.h"
-#include "gui/ui/farben.h"
 #include "gui/dialog/meldung.h"
+#include "gui/ui/farben.h"
 
 namespace {
 
@@ -439,12 +439,14 @@ TEST_F(Temperaturblatt, tabUndUmschaltTabFolgenDerTabelle) {
     knopf("Button1")->setFocus(Qt::TabFocusReason);
     // Of the scales' radio buttons, Tab lands on the checked one.
     ASSERT_TRUE(rb(2)->isChecked());
-    EXPECT_EQ(fenstertest::tabFolge(&form5, 12),
-              (QStringList{"Button2", "Button3", "Button4", "Button5", "ListBox1", "ListBox2",
-                           "ListBox3", "Edit1", "Edit2", "Edit3", "RB2", "Button1"}));
-    EXPECT_EQ(fenstertest::tabFolge(&form5, 12, true),
-              (QStringList{"RB2", "Edit3", "Edit2", "Edit1", "ListBox3", "ListBox2", "ListBox1",
-                           "Button5", "Button4", "Button3", "Button2", "Button1"}));
+    EXPECT_EQ(
+        fenstertest::tabFolge(&form5, 13),
+        (QStringList{"Button2", "Button3", "Button4", "Button5", "ListBox1", "ListBox2", "ListBox3",
+                     "Edit1", "Edit2", "Edit3", "RB2", "ButtonTabelle", "Button1"}));
+    EXPECT_EQ(
+        fenstertest::tabFolge(&form5, 13, true),
+        (QStringList{"ButtonTabelle", "RB2", "Edit3", "Edit2", "Edit1", "ListBox3", "ListBox2",
+                     "ListBox1", "Button5", "Button4", "Button3", "Button2", "Button1"}));
 }
 
 } // namespace

@@ -62,13 +62,17 @@ TEST_F(Kopieren, jedeListeTraegtDieAktionenAlsKontextmenue) {
     for (int i = 1; i <= 3; ++i) {
         ListBox* l = liste(i);
         EXPECT_EQ(l->contextMenuPolicy(), Qt::ActionsContextMenu);
+        // The copy actions, then a separator and undo.
 #ifdef WANDLEX_XLSX
-        ASSERT_EQ(l->actions().size(), 4);
+        ASSERT_EQ(l->actions().size(), 6);
         EXPECT_EQ(l->actions()[3]->objectName(), QStringLiteral("AktionXlsx"));
         EXPECT_EQ(l->actions()[3]->text(), QStringLiteral("Als &Excel-Tabelle speichern …"));
 #else
-        ASSERT_EQ(l->actions().size(), 3);
+        ASSERT_EQ(l->actions().size(), 5);
 #endif
+        EXPECT_TRUE(l->actions()[l->actions().size() - 2]->isSeparator());
+        EXPECT_EQ(l->actions().last()->objectName(), QStringLiteral("AktionRueckgaengig"));
+        EXPECT_EQ(l->actions().last()->text(), QStringLiteral("&Rückgängig"));
         EXPECT_EQ(l->actions()[0]->objectName(), QStringLiteral("AktionKopieren"));
         EXPECT_EQ(l->actions()[0]->text(), QStringLiteral("Datensatz k&opieren"));
         EXPECT_EQ(l->actions()[0]->shortcut(), QKeySequence(QKeySequence::Copy));
@@ -148,7 +152,8 @@ TEST_F(Kopieren, eineLeereListeKopiertNichts) {
     ASSERT_EQ(liste(1)->anzahl(), 0);
     for (int i = 1; i <= 3; ++i)
         for (QAction* a : liste(i)->actions())
-            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+            if (!a->isSeparator() && a->objectName() != QStringLiteral("AktionRueckgaengig"))
+                EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     liste(2)->setFocus();
     QTest::keyClick(liste(2), Qt::Key_C, Qt::ControlModifier);
     fenstertest::verarbeite();
