@@ -3,6 +3,7 @@
 #include "gui/ui/formular.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -39,6 +40,11 @@ void wennModal(const char* name, const std::function<void(QWidget*)>& aktion) {
         timer->stop();
         timer->deleteLater();
         aktion(modal);
+        // On Windows every processEvents() starts by clearing the dispatcher's interrupt and
+        // takes its wake-up message: a window closed inside the action and followed by
+        // verarbeite() would leave its own loop asleep until the next message of any kind.
+        if (QAbstractEventDispatcher* verteiler = QAbstractEventDispatcher::instance())
+            verteiler->interrupt();
     });
     timer->start();
 }

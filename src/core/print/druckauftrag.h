@@ -106,7 +106,6 @@ struct Startquelle {
 };
 Startquelle startquelle(std::int32_t zeilen, bool tabelle = false);
 
-// What a finished job left, as the window saw it.
 // What the print server says of a job handed to a queue, asked after it was handed over.
 struct Auftragsstand {
     enum class Art {
@@ -123,6 +122,7 @@ struct Auftragsstand {
     std::string grund; // the server's reason, where it gives one
 };
 
+// What a finished job left, as the window saw it.
 struct Ausgang {
     std::string fehler;     // why the file could not be written; empty when nothing failed
     bool gedruckt = false;  // the job ran

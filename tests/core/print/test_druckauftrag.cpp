@@ -36,29 +36,30 @@ const std::string Fehler = "Die Datei „Wandlex.pdf“ konnte nicht gespeichert
 INSTANTIATE_TEST_SUITE_P(
     Ausgaenge, Bescheid,
     ::testing::Values(
-        BescheidFall{"aufDemDrucker", {{}, true, {}, false, false, true}, true, {}},
+        BescheidFall{"aufDemDrucker", {{}, true, {}, false, false, true, {}}, true, {}},
         BescheidFall{"nichtBegonnen",
-                     {{}, false, {}, false, false, true},
+                     {{}, false, {}, false, false, true, {}},
                      false,
                      druck_texte::NichtGestartet},
         // A file not written whole is never called saved, whatever else ran.
-        BescheidFall{"halbeDatei", {Fehler, true, {}, false, true, false}, false, Fehler},
-        BescheidFall{"fehlerVorDemBeginn", {Fehler, false, {}, true, false, true}, false, Fehler},
+        BescheidFall{"halbeDatei", {Fehler, true, {}, false, true, false, {}}, false, Fehler},
+        BescheidFall{
+            "fehlerVorDemBeginn", {Fehler, false, {}, true, false, true, {}}, false, Fehler},
         BescheidFall{"pdfAufWunsch",
-                     {{}, true, Datei, true, false, false},
+                     {{}, true, Datei, true, false, false, {}},
                      true,
                      druck_texte::PdfErstellt + Datei},
         BescheidFall{"ersatzOhneDrucker",
-                     {{}, true, Datei, false, true, false},
+                     {{}, true, Datei, false, true, false, {}},
                      true,
                      druck_texte::PdfGespeichert + Datei},
         // A printer exists but the user chose the PDF output without a file name.
         BescheidFall{"ersatzMitDrucker",
-                     {{}, true, Datei, false, true, true},
+                     {{}, true, Datei, false, true, true, {}},
                      true,
                      druck_texte::PdfErstellt + Datei},
         BescheidFall{"dateiAusDemDruckdialog",
-                     {{}, true, Datei, false, false, false},
+                     {{}, true, Datei, false, false, false, {}},
                      true,
                      druck_texte::PdfErstellt + Datei},
         // What the print server said of a job on a queue.

@@ -48,8 +48,9 @@ TEST_P(Fokustabelle, eingabeseiteUndIhreFolgen) {
     const Ort feld = modell.eingabefeld();
     EXPECT_EQ(sitzung.Fokus2, f.nachFeld);
     EXPECT_EQ(feld.istFeld(), f.nachFeld != 0);
-    if (feld.istFeld())
+    if (feld.istFeld()) {
         EXPECT_EQ(feld, modell.fokus());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Orte, Fokustabelle,
