@@ -5,7 +5,9 @@
 # network. At the end it lists every skipped test with its reason.
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/pakete.sh start test
+# The bench group too: the plain build compiles the benchmarks, so that no change leaves them
+# behind unbuilt.
+sh scripts/pakete.sh start test bench
 export QT_QPA_PLATFORM=offscreen
 JOBS="$(nproc)"
 
@@ -34,7 +36,7 @@ zum_schluss() {
 }
 trap zum_schluss EXIT
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DWANDLEX_TESTS=ON
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DWANDLEX_TESTS=ON -DWANDLEX_BENCH=ON
 cmake --build build/test -j"$JOBS"
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DWANDLEX_TESTS=ON -DWANDLEX_SANITIZE=ON

@@ -46,7 +46,7 @@ void BM_BerechnenMitZugang(benchmark::State& state) {
         return;
     }
     liesBaum(form2.ListBox1());
-    liesBaum(form2.ListBox2());
+    liesBaum(form2.findChild<const ListBox*>(QStringLiteral("ListBox2")));
     for (auto _ : state) {
         state.PauseTiming();
         edit1->setFocus();
