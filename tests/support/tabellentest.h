@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/common/farbe.h"
+#include "gui/storage/einstellungen.h"
 #include "gui/ui/farben.h"
 #include "support/fenstertest.h"
+#include "support/tempordner.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,6 +18,12 @@ namespace tabellentest {
 struct Wunsch {
     QString von, bis, schritt;
     int einheit = -1; // the unit's place in the list; -1 leaves the preset
+};
+
+// Settings of the test's own on every system: what an earlier test remembered is no preset.
+struct EigeneEinstellungen {
+    Tempordner ordner;
+    einstellungen::Testdatei datei{ordner.pfad() / "wandlex.conf"};
 };
 
 // What the dialog showed and said.

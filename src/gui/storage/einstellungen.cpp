@@ -23,8 +23,10 @@ namespace {
 namespace t = einstellungen_texte;
 namespace fs = std::filesystem;
 
+const fs::path* testdatei = nullptr;
+
 fs::path datei() {
-    return dateiFuer(QCoreApplication::applicationDirPath());
+    return testdatei ? *testdatei : dateiFuer(QCoreApplication::applicationDirPath());
 }
 
 // A link or a folder in the file's place is no settings file of the program's.
@@ -116,6 +118,14 @@ QString merkeTabelle(int typ, const LetzteTabelle& tabelle) {
                      {tabellenschluessel(typ, "bis"), tabelle.bis},
                      {tabellenschluessel(typ, "schritt"), tabelle.schritt},
                      {tabellenschluessel(typ, "einheit"), tabelle.einheit}});
+}
+
+Testdatei::Testdatei(fs::path datei) : m_datei(std::move(datei)), m_vorher(testdatei) {
+    testdatei = &m_datei;
+}
+
+Testdatei::~Testdatei() {
+    testdatei = m_vorher;
 }
 
 } // namespace einstellungen

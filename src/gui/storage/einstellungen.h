@@ -34,4 +34,18 @@ LetzteTabelle letzteTabelle(int typ);
 // The text to show when it could not be stored, as `schreibe` gives it.
 QString merkeTabelle(int typ, const LetzteTabelle& tabelle);
 
+// For tests: the settings are `datei` while this lives, on every system (on Windows no
+// environment variable moves them).
+class Testdatei {
+public:
+    explicit Testdatei(std::filesystem::path datei);
+    ~Testdatei();
+    Testdatei(const Testdatei&) = delete;
+    Testdatei& operator=(const Testdatei&) = delete;
+
+private:
+    std::filesystem::path m_datei;
+    const std::filesystem::path* m_vorher;
+};
+
 } // namespace einstellungen

@@ -5,7 +5,6 @@
 #include "gui/print/form4.h"
 #include "gui/ui/prozentanzeige.h"
 #include "support/tabellentest.h"
-#include "support/tempordner.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -17,6 +16,7 @@ using tabellentest::Wunsch;
 
 class Tabelle : public Blatt {
 protected:
+    tabellentest::EigeneEinstellungen einstellungen;
     Antwort mache(const Wunsch& w) { return tabellentest::mache(knopf("ButtonTabelle"), w); }
     struct Stand {
         QStringList eins, zwei;
@@ -201,9 +201,6 @@ TEST_F(Tabelle, knopfDialogUndVorgaben) {
 }
 
 TEST_F(Tabelle, letzteTabelleJeVarianteUeberDenLaufHinaus) {
-    Tempordner ordner;
-    const QByteArray vorher = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(ordner.pfad().string()));
     oeffne(11);
     ASSERT_TRUE(mache({"0,50", "20", "0,5", 1}).zuNachOk);
     form2.close();
@@ -233,20 +230,15 @@ TEST_F(Tabelle, letzteTabelleJeVarianteUeberDenLaufHinaus) {
         neu.form2().close();
         fenstertest::verarbeite();
     }
-    qputenv("XDG_CONFIG_HOME", vorher);
 }
 
 TEST_F(Tabelle, eineAbgelehnteWirdNichtGemerkt) {
-    Tempordner ordner;
-    const QByteArray vorher = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(ordner.pfad().string()));
     oeffne(21);
     ASSERT_TRUE(mache({"2", "4", "1", 0}).zuNachOk);
     ASSERT_FALSE(mache({"2", "4", "0", 1}).zuNachOk);
     const Antwort a = tabellentest::mache(knopf("ButtonTabelle"), {}, true);
     EXPECT_EQ(a.schritt, QStringLiteral("1"));
     EXPECT_EQ(a.einheit, 0);
-    qputenv("XDG_CONFIG_HOME", vorher);
 }
 
 // The print options take a table as the current list, however short it is; a few typed

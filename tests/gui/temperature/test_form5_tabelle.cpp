@@ -13,6 +13,7 @@ using tabellentest::Wunsch;
 
 class Tabelle : public Temperaturblatt {
 protected:
+    tabellentest::EigeneEinstellungen einstellungen;
     Antwort mache(const Wunsch& w) { return tabellentest::mache(knopf("ButtonTabelle"), w); }
     void strgZ() { tabellentest::strgZ(&form5); }
     struct Listen {
