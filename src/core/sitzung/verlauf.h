@@ -28,7 +28,7 @@ struct Listenstand {
     std::vector<std::vector<std::string>> spalten;
     int auswahl = -1;
     bool tabelle = false;
-    std::optional<Listenbezug> bezug;
+    std::optional<Listenbezug> bezug{};
 
     int anzahl() const { return spalten.empty() ? 0 : static_cast<int>(spalten[0].size()); }
     friend bool operator==(const Listenstand&, const Listenstand&) = default;

@@ -67,7 +67,7 @@ protected:
         Loeschfeld* loeschfeld = nullptr;
         // The sheet's other controls that are disabled with the frame's own while the panel
         // asks and the norm list fills.
-        std::vector<QWidget*> weitere;
+        std::vector<QWidget*> weitere{};
         // "Tabelle …", where the sheet has it.
         QAbstractButton* tabelle = nullptr;
         // How the push buttons take the focus the frame gives them.

@@ -152,8 +152,9 @@ TEST_F(Kopieren, eineLeereListeKopiertNichts) {
     ASSERT_EQ(liste(1)->anzahl(), 0);
     for (int i = 1; i <= 3; ++i)
         for (QAction* a : liste(i)->actions())
-            if (!a->isSeparator() && a->objectName() != QStringLiteral("AktionRueckgaengig"))
+            if (!a->isSeparator() && a->objectName() != QStringLiteral("AktionRueckgaengig")) {
                 EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+            }
     liste(2)->setFocus();
     QTest::keyClick(liste(2), Qt::Key_C, Qt::ControlModifier);
     fenstertest::verarbeite();
