@@ -1,8 +1,9 @@
 #include "gui/print/druckserver.h"
 
 #ifdef WANDLEX_CUPS
+#include "gui/print/cupsbibliothek.h"
+
 #include <algorithm>
-#include <cups/cups.h>
 #endif
 
 namespace druckserver {
@@ -24,39 +25,44 @@ Stand nachher(const std::string&, const std::string&, int, long long) {
 
 namespace {
 
+// Reached only after vorher() or nachher() found the library.
+const cupsbibliothek::Cups& cups() {
+    return *cupsbibliothek::cups();
+}
+
 int abbrechen(http_t*, void*) {
     return 0; // a server that has not answered within the timeout is not waited for
 }
 
 struct Verbindung {
     explicit Verbindung() {
-        http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                            WarteMs, nullptr);
+        http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                   cups().cupsEncryption(), 1, WarteMs, nullptr);
         if (http)
-            httpSetTimeout(http, WarteMs / 1000.0, abbrechen, nullptr);
+            cups().httpSetTimeout(http, WarteMs / 1000.0, abbrechen, nullptr);
     }
     ~Verbindung() {
         if (http)
-            httpClose(http);
+            cups().httpClose(http);
     }
     http_t* http = nullptr;
 };
 
 std::string uri(const std::string& warteschlange) {
     char text[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, text, sizeof text, "ipp", nullptr, "localhost", 0,
-                     "/printers/%s", warteschlange.c_str());
+    cups().httpAssembleURIf(HTTP_URI_CODING_ALL, text, sizeof text, "ipp", nullptr, "localhost", 0,
+                            "/printers/%s", warteschlange.c_str());
     return text;
 }
 
 struct Antwort {
     ipp_t* ipp = nullptr;
-    ~Antwort() { ippDelete(ipp); }
+    ~Antwort() { cups().ippDelete(ipp); }
 };
 
 std::string textVon(ipp_t* ipp, const char* name) {
-    ipp_attribute_t* a = ippFindAttribute(ipp, name, IPP_TAG_ZERO);
-    const char* t = a ? ippGetString(a, 0, nullptr) : nullptr;
+    ipp_attribute_t* a = cups().ippFindAttribute(ipp, name, IPP_TAG_ZERO);
+    const char* t = a ? cups().ippGetString(a, 0, nullptr) : nullptr;
     return t ? t : "";
 }
 
@@ -74,66 +80,73 @@ Stand mit(Stand::Art art, const std::string& warteschlange, std::string grund = 
 
 Stand vorher(const std::string& warteschlange, int& letzter) {
     letzter = 0;
+    // Without the library there is no print server to ask, nor printers (Qt's come from it).
+    if (!cupsbibliothek::cups())
+        return {};
     Verbindung v;
     if (!v.http)
-        return mit(Stand::Art::KeineAntwort, warteschlange, cupsLastErrorString());
+        return mit(Stand::Art::KeineAntwort, warteschlange, cups().cupsLastErrorString());
     const std::string ziel = uri(warteschlange);
 
-    ipp_t* frage = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(frage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, ziel.c_str());
+    ipp_t* frage = cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups().ippAddString(frage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                        ziel.c_str());
     static const char* const merkmale[] = {"printer-state", "printer-is-accepting-jobs",
                                            "printer-state-message"};
-    ippAddStrings(frage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
-                  merkmale);
-    Antwort drucker{cupsDoRequest(v.http, frage, "/")};
-    const ipp_status_t status = cupsLastError();
+    cups().ippAddStrings(frage, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3,
+                         nullptr, merkmale);
+    Antwort drucker{cups().cupsDoRequest(v.http, frage, "/")};
+    const ipp_status_t status = cups().cupsLastError();
     if (!drucker.ipp || status > IPP_STATUS_OK_CONFLICTING)
         return mit(keineAntwort(status) && !drucker.ipp ? Stand::Art::KeineAntwort
                                                         : Stand::Art::Fehlgeschlagen,
-                   warteschlange, cupsLastErrorString());
+                   warteschlange, cups().cupsLastErrorString());
     ipp_attribute_t* nimmt =
-        ippFindAttribute(drucker.ipp, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-    if (nimmt && !ippGetBoolean(nimmt, 0)) {
+        cups().ippFindAttribute(drucker.ipp, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    if (nimmt && !cups().ippGetBoolean(nimmt, 0)) {
         std::string grund = textVon(drucker.ipp, "printer-state-message");
         return mit(Stand::Art::Fehlgeschlagen, warteschlange,
                    grund.empty() ? "server-error-not-accepting-jobs" : grund);
     }
 
-    ipp_t* jobs = ippNewRequest(IPP_OP_GET_JOBS);
-    ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, ziel.c_str());
-    ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-    ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "job-id");
-    Antwort liste{cupsDoRequest(v.http, jobs, "/")};
-    for (ipp_attribute_t* a = ippFirstAttribute(liste.ipp); a; a = ippNextAttribute(liste.ipp))
-        if (ippGetName(a) && std::string(ippGetName(a)) == "job-id")
-            letzter = std::max(letzter, ippGetInteger(a, 0));
+    ipp_t* jobs = cups().ippNewRequest(IPP_OP_GET_JOBS);
+    cups().ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, ziel.c_str());
+    cups().ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    cups().ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                        "job-id");
+    Antwort liste{cups().cupsDoRequest(v.http, jobs, "/")};
+    for (ipp_attribute_t* a = cups().ippFirstAttribute(liste.ipp); a;
+         a = cups().ippNextAttribute(liste.ipp))
+        if (cups().ippGetName(a) && std::string(cups().ippGetName(a)) == "job-id")
+            letzter = std::max(letzter, cups().ippGetInteger(a, 0));
     return mit(Stand::Art::Angenommen, warteschlange);
 }
 
 Stand nachher(const std::string& warteschlange, const std::string& titel, int letzter,
               long long seit) {
+    if (!cupsbibliothek::cups())
+        return {};
     Verbindung v;
     if (!v.http)
-        return mit(Stand::Art::OhneBescheid, warteschlange, cupsLastErrorString());
+        return mit(Stand::Art::OhneBescheid, warteschlange, cups().cupsLastErrorString());
     const std::string ziel = uri(warteschlange);
-    ipp_t* jobs = ippNewRequest(IPP_OP_GET_JOBS);
-    ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, ziel.c_str());
-    ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-    ippAddBoolean(jobs, IPP_TAG_OPERATION, "my-jobs", 1);
-    ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
+    ipp_t* jobs = cups().ippNewRequest(IPP_OP_GET_JOBS);
+    cups().ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, ziel.c_str());
+    cups().ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    cups().ippAddBoolean(jobs, IPP_TAG_OPERATION, "my-jobs", 1);
+    cups().ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                        cups().cupsUser());
     static const char* const merkmale[] = {"job-id",
                                            "job-name",
                                            "job-state",
                                            "job-printer-state-message",
                                            "job-state-reasons",
                                            "time-at-creation"};
-    ippAddStrings(jobs, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 6, nullptr,
-                  merkmale);
-    Antwort liste{cupsDoRequest(v.http, jobs, "/")};
+    cups().ippAddStrings(jobs, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 6,
+                         nullptr, merkmale);
+    Antwort liste{cups().cupsDoRequest(v.http, jobs, "/")};
     if (!liste.ipp)
-        return mit(Stand::Art::OhneBescheid, warteschlange, cupsLastErrorString());
+        return mit(Stand::Art::OhneBescheid, warteschlange, cups().cupsLastErrorString());
 
     // The answer lists the jobs one after the other, each a group of attributes.
     struct Job {
@@ -150,25 +163,27 @@ Stand nachher(const std::string& warteschlange, const std::string& titel, int le
             bester = job;
         job = {};
     };
-    for (ipp_attribute_t* a = ippFirstAttribute(liste.ipp); a; a = ippNextAttribute(liste.ipp)) {
-        if (!ippGetName(a)) {
+    for (ipp_attribute_t* a = cups().ippFirstAttribute(liste.ipp); a;
+         a = cups().ippNextAttribute(liste.ipp)) {
+        if (!cups().ippGetName(a)) {
             nimm();
             continue;
         }
-        const std::string name = ippGetName(a);
+        const std::string name = cups().ippGetName(a);
         if (name == "job-id")
-            job.id = ippGetInteger(a, 0);
-        else if (name == "job-name" && ippGetString(a, 0, nullptr))
-            job.name = ippGetString(a, 0, nullptr);
+            job.id = cups().ippGetInteger(a, 0);
+        else if (name == "job-name" && cups().ippGetString(a, 0, nullptr))
+            job.name = cups().ippGetString(a, 0, nullptr);
         else if (name == "job-state")
-            job.zustand = ippGetInteger(a, 0);
+            job.zustand = cups().ippGetInteger(a, 0);
         else if (name == "time-at-creation")
-            job.zeit = ippGetInteger(a, 0);
-        else if (name == "job-printer-state-message" && ippGetString(a, 0, nullptr))
-            job.grund = ippGetString(a, 0, nullptr);
-        else if (name == "job-state-reasons" && job.grund.empty() && ippGetString(a, 0, nullptr) &&
-                 std::string(ippGetString(a, 0, nullptr)) != "none")
-            job.grund = ippGetString(a, 0, nullptr);
+            job.zeit = cups().ippGetInteger(a, 0);
+        else if (name == "job-printer-state-message" && cups().ippGetString(a, 0, nullptr))
+            job.grund = cups().ippGetString(a, 0, nullptr);
+        else if (name == "job-state-reasons" && job.grund.empty() &&
+                 cups().ippGetString(a, 0, nullptr) &&
+                 std::string(cups().ippGetString(a, 0, nullptr)) != "none")
+            job.grund = cups().ippGetString(a, 0, nullptr);
     }
     nimm();
     if (bester.id == 0) {
@@ -188,13 +203,15 @@ Stand nachher(const std::string& warteschlange, const std::string& titel, int le
     case IPP_JSTATE_PROCESSING: {
         // Pending in a paused queue waits until someone resumes it.
         Verbindung w;
-        ipp_t* frage = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-        ippAddString(frage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, ziel.c_str());
-        Antwort drucker{w.http ? cupsDoRequest(w.http, frage, "/")
-                               : (ippDelete(frage), static_cast<ipp_t*>(nullptr))};
+        ipp_t* frage = cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        cups().ippAddString(frage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                            ziel.c_str());
+        Antwort drucker{w.http ? cups().cupsDoRequest(w.http, frage, "/")
+                               : (cups().ippDelete(frage), static_cast<ipp_t*>(nullptr))};
         ipp_attribute_t* zustand =
-            drucker.ipp ? ippFindAttribute(drucker.ipp, "printer-state", IPP_TAG_ENUM) : nullptr;
-        if (zustand && ippGetInteger(zustand, 0) == IPP_PSTATE_STOPPED)
+            drucker.ipp ? cups().ippFindAttribute(drucker.ipp, "printer-state", IPP_TAG_ENUM)
+                        : nullptr;
+        if (zustand && cups().ippGetInteger(zustand, 0) == IPP_PSTATE_STOPPED)
             return mit(Stand::Art::Angehalten, warteschlange,
                        textVon(drucker.ipp, "printer-state-message"));
         return mit(Stand::Art::Angenommen, warteschlange);
