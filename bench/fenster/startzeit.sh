@@ -14,6 +14,13 @@ unset QT_QPA_PLATFORM
 # Qt's runtime folder of its own, inside the build folder.
 export XDG_RUNTIME_DIR="$BAU/startzeit-laufzeit"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+# A fresh user's empty home: Qt looks up icons in every folder of ~/.local/share/icons, and
+# a developer's (Wine fills it) would time that folder instead of the programs.
+HOME="$(cd "$BAU" && pwd)/startzeit-heim"
+rm -rf "$HOME"
+mkdir -p "$HOME"
+export HOME
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
 # A session bus of its own, as on a desktop: without one, Qt on X starts one through
 # dbus-launch that would outlive the benchmark.
 set -- "$BAU/bench/fenster/startzeit" -n "$RUNDEN" "$BAU/bench/fenster/boden" "$BAU/src/wandlex"
