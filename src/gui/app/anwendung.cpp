@@ -53,12 +53,21 @@ void richteEin(QApplication& app) {
     // Wayland and the desktops find the menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(WANDLEX_ID));
 
+    kuerzeSymbolsuche();
+
     // A focus that differs from the default button's frame; names for screen readers.
     app.setStyle(new Fokusstil());
     zugang::richteEin();
 
     ton::setzeErsatzton([] { QApplication::beep(); });
     app.setQuitOnLastWindowClosed(false);
+}
+
+void kuerzeSymbolsuche() {
+    // An empty list would stand for Qt's default folders: its own resource folder, where the
+    // program keeps no theme, stands in for none.
+    if (QIcon::themeName() == QIcon::fallbackThemeName())
+        QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
 }
 
 Bildpunkte symbolBildpunkte(const QApplication& app) {

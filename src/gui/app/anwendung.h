@@ -10,6 +10,12 @@ namespace anwendung {
 // the main window closes.
 void richteEin(QApplication& app);
 
+// Without an icon theme of the desktop, Qt falls back to hicolor, where programs keep their
+// own icons only, and parses its index of some 650 folders (4 ms of the start) before it
+// draws its built-in glyphs: the theme folders are then left out of the search. A desktop's
+// theme is searched as before.
+void kuerzeSymbolsuche();
+
 struct Bildpunkte {
     int sichtbar;
     int gesamt;
