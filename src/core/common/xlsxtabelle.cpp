@@ -1,6 +1,7 @@
 #include "core/common/xlsxtabelle.h"
 
 #include "core/common/text.h"
+#include "core/common/xlsxbibliothek.h"
 #include "core/common/zahltext.h"
 #include "core/common/zipteile.h"
 
@@ -9,7 +10,6 @@
 #include <map>
 #include <string>
 #include <vector>
-#include <xlsxwriter.h>
 
 namespace xlsxtabelle {
 
@@ -101,6 +101,14 @@ bool istGanz(const std::filesystem::path& datei, std::size_t zellen) {
 
 ganzdatei::Ergebnis schreibe(const std::filesystem::path& ziel,
                              const tabellentext::Tabelle& tabelle, ganzdatei::Vorhanden vorhanden) {
+    std::string grund;
+    const xlsxbibliothek::Xlsx* x = xlsxbibliothek::xlsx(&grund);
+    if (!x) {
+        const std::u8string name = ziel.filename().u8string();
+        return {false, 0,
+                "Die Datei „" + std::string(name.begin(), name.end()) +
+                    "“ konnte nicht gespeichert werden.\rGrund: " + grund};
+    }
     ganzdatei::Entwurf entwurf(ziel, vorhanden);
     if (!entwurf.angelegt())
         return entwurf.anlage();
@@ -113,13 +121,14 @@ ganzdatei::Ergebnis schreibe(const std::filesystem::path& ziel,
     lxw_workbook_options optionen{};
     optionen.constant_memory = LXW_FALSE;
     optionen.tmpdir = tmp.data();
-    lxw_workbook* mappe = workbook_new_opt(reinterpret_cast<const char*>(pfad.c_str()), &optionen);
-    lxw_worksheet* blatt = mappe ? workbook_add_worksheet(mappe, "Tabelle1") : nullptr;
-    lxw_format* rechts = mappe ? workbook_add_format(mappe) : nullptr;
+    lxw_workbook* mappe =
+        x->workbook_new_opt(reinterpret_cast<const char*>(pfad.c_str()), &optionen);
+    lxw_worksheet* blatt = mappe ? x->workbook_add_worksheet(mappe, "Tabelle1") : nullptr;
+    lxw_format* rechts = mappe ? x->workbook_add_format(mappe) : nullptr;
     bool geschrieben = blatt && rechts;
     std::size_t zellen = 0;
     if (geschrieben) {
-        format_set_align(rechts, LXW_ALIGN_RIGHT);
+        x->format_set_align(rechts, LXW_ALIGN_RIGHT);
         std::map<int, lxw_format*> formate;
         std::vector<std::size_t> breiten(tabelle.kopf.size(), 0);
         const auto schreibeZelle = [&](lxw_row_t zeile, std::size_t s, const std::string& f) {
@@ -132,15 +141,15 @@ ganzdatei::Ergebnis schreibe(const std::filesystem::path& ziel,
             if (zahl.gueltig && !zahl.text) {
                 lxw_format*& format = formate[zahl.nachkomma];
                 if (!format) {
-                    format = workbook_add_format(mappe);
+                    format = x->workbook_add_format(mappe);
                     if (format)
-                        format_set_num_format(format, zahlformat(zahl.nachkomma).c_str());
+                        x->format_set_num_format(format, zahlformat(zahl.nachkomma).c_str());
                 }
-                e = format ? worksheet_write_number(blatt, zeile, spalte, zahl.wert, format)
+                e = format ? x->worksheet_write_number(blatt, zeile, spalte, zahl.wert, format)
                            : LXW_ERROR_MEMORY_MALLOC_FAILED;
             } else if (!f.empty()) {
-                e = worksheet_write_string(blatt, zeile, spalte, f.c_str(),
-                                           zahl.text ? rechts : nullptr);
+                e = x->worksheet_write_string(blatt, zeile, spalte, f.c_str(),
+                                              zahl.text ? rechts : nullptr);
             } else {
                 return; // an empty field is no cell
             }
@@ -156,11 +165,12 @@ ganzdatei::Ergebnis schreibe(const std::filesystem::path& ziel,
                               tabellentext::feld(tabelle.zeilen[z][s]));
         // A character of the default font is the unit of a column's width; two for the margins.
         for (std::size_t s = 0; s < breiten.size(); ++s)
-            if (worksheet_set_column(blatt, static_cast<lxw_col_t>(s), static_cast<lxw_col_t>(s),
-                                     static_cast<double>(breiten[s] + 2), nullptr) != LXW_NO_ERROR)
+            if (x->worksheet_set_column(blatt, static_cast<lxw_col_t>(s), static_cast<lxw_col_t>(s),
+                                        static_cast<double>(breiten[s] + 2),
+                                        nullptr) != LXW_NO_ERROR)
                 geschrieben = false;
     }
-    if (mappe && workbook_close(mappe) != LXW_NO_ERROR)
+    if (mappe && x->workbook_close(mappe) != LXW_NO_ERROR)
         geschrieben = false;
     return entwurf.uebernimm([geschrieben, zellen](const std::filesystem::path& datei) {
         return geschrieben && istGanz(datei, zellen);
