@@ -30,7 +30,7 @@ C=$(realpath "$C")
 ALLE="$C/Program Files/Wandlex"
 EIGEN="$LOKAL/Programs/Wandlex"
 windows() { "$WINE" winepath -w "$1" 2> /dev/null; }
-wert() { "$WINE" reg query "$1\\$SCHLUESSEL" /v "$2" 2> /dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z]* *//p"; }
+eintrag() { "$WINE" reg query "$1\\$SCHLUESSEL" 2> /dev/null | tr -d '\r'; }
 registriert() { "$WINE" reg query "$1\\$SCHLUESSEL" /v UninstallString > /dev/null 2>&1; }
 # Everything of Wandlex on drive C (the settings aside), and the registry entries that name it.
 reste() {
@@ -60,10 +60,14 @@ ganz() {
         [ -s "$datei" ] || fehler "$3: no $datei"
     done
     cmp -s "$1/wandlex.exe" "$PROGRAMM" || fehler "$3: $1/wandlex.exe is not the program of the setup"
-    [ "$(wert "$2" InstallLocation)" = "$(windows "$1")" ] ||
-        fehler "$3: the entry names \"$(wert "$2" InstallLocation)\", not $(windows "$1")"
+    # The whole entry in one query: under load one of Wine's reg.exe runs once came back empty.
+    eintrag=$(eintrag "$2")
+    [ -n "$eintrag" ] || { sleep 1; eintrag=$(eintrag "$2"); }
+    ort=$(printf '%s\n' "$eintrag" | sed -n "s/^ *InstallLocation *REG_[A-Z]* *//p")
+    [ "$ort" = "$(windows "$1")" ] || fehler "$3: the entry names \"$ort\", not $(windows "$1")"
     for name in DisplayName DisplayVersion Publisher DisplayIcon HelpLink URLInfoAbout EstimatedSize; do
-        [ -n "$(wert "$2" $name)" ] || fehler "$3: the entry under $2 has no $name"
+        printf '%s\n' "$eintrag" | grep -q "^ *$name *REG_[A-Z]* *[^ ]" ||
+            fehler "$3: the entry under $2 has no $name"
     done
 }
 
