@@ -12,6 +12,10 @@ using Stand = druckauftrag::Auftragsstand;
 
 #ifndef WANDLEX_CUPS
 
+bool antwortet() {
+    return true;
+}
+
 Stand vorher(const std::string&, int& letzter) {
     letzter = 0;
     return {};
@@ -77,6 +81,17 @@ Stand mit(Stand::Art art, const std::string& warteschlange, std::string grund = 
 }
 
 } // namespace
+
+bool antwortet() {
+    if (!cupsbibliothek::cups())
+        return true;
+    Verbindung v;
+    if (!v.http)
+        return true; // refused at once: Qt finds no printers as quickly
+    Antwort standard{
+        cups().cupsDoRequest(v.http, cups().ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/")};
+    return standard.ipp || !keineAntwort(cups().cupsLastError());
+}
 
 Stand vorher(const std::string& warteschlange, int& letzter) {
     letzter = 0;

@@ -11,6 +11,12 @@ namespace druckserver {
 
 inline constexpr int WarteMs = 30000;
 
+// Whether Qt's own questions to the print server (its printers, when the print options open
+// or Qt's print dialog does) come back: false only for a server that takes the connection
+// and does not answer within WarteMs. A server that is not there at all, or no CUPS, is
+// quickly told: true.
+bool antwortet();
+
 // Before a job: whether the queue is there, reachable and takes jobs. `letzter` gets the
 // highest job id the server knows of the queue, so that the job after it is found.
 druckauftrag::Auftragsstand vorher(const std::string& warteschlange, int& letzter);

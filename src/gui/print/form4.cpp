@@ -116,6 +116,12 @@ void TForm4::aktivierung() {
         m_auftrag = std::move(m_naechster);
     else
         m_auftrag = std::make_unique<Blattauftrag>(m_sitzung);
+    // Every printer of Qt, even a PDF one, begins by asking the print server for its
+    // printers: a silent server would hold the window for good.
+    if (!pruefeDruckserver()) {
+        reject();
+        return;
+    }
     m_drucker.neueOeffnung();
     m_button1->setFocus(Qt::OtherFocusReason);
     farben::setzeHintergrund(m_label2, Farbe(farbcode::Fensterhintergrund));

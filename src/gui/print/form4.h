@@ -55,6 +55,9 @@ private:
     void DatenCheck();
     void DruckeDaten();
     void DruckerClick();
+    // Asks the print server beside the window whether it answers; when it is silent, says
+    // so and gives false.
+    bool pruefeDruckserver();
     void VorschauClick();
     void PdfClick();
     // The choices as the controls stand.

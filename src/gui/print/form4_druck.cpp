@@ -17,7 +17,9 @@
 #include "gui/ui/texte.h"
 
 #include <QPrinter>
+#include <atomic>
 #include <ctime>
+#include <memory>
 
 // What "&Drucken", "Drucker …", "&Vorschau" and "&PDF …" do.
 
@@ -196,6 +198,19 @@ bool TForm4::frageDruckserver(const QString& was, const std::string& name,
     stand = antwort->stand;
     letzter = antwort->letzter;
     return true;
+}
+
+// Qt asks the server for its printers when the options open; a server that takes the
+// connection and stays silent would hold the window for good.
+bool TForm4::pruefeDruckserver() {
+    auto antwortet = std::make_shared<std::atomic<bool>>(true);
+    const hintergrund::Ende ende = hintergrund::warte(
+        this, q(t::FrageServer), [antwortet] { antwortet->store(druckserver::antwortet()); },
+        druckserver::WarteMs + 5000);
+    if (ende == hintergrund::Ende::Fertig && antwortet->load())
+        return true;
+    zeigeInfo(t::ServerStumm);
+    return false;
 }
 
 void TForm4::DruckerClick() {

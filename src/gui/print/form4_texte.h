@@ -35,6 +35,10 @@ inline constexpr const char* ZielOhneDrucker =
     "Es ist kein Drucker eingerichtet: speichert den Ausdruck als PDF-Datei im Ordner\n%1";
 
 // While the print server is asked.
+inline constexpr const char* FrageServer = "Der Druckserver wird nach den Druckern gefragt …";
+inline constexpr const char* ServerStumm =
+    "Der Druckserver antwortet nicht. Ohne ihn lassen sich die Drucker nicht abfragen; bitte "
+    "versuchen Sie es später noch einmal.";
 inline constexpr const char* FrageVorher = "Der Druckserver der Warteschlange „%1“ wird gefragt …";
 inline constexpr const char* FrageNachher =
     "Der Druckserver der Warteschlange „%1“ wird nach dem Ausdruck gefragt …";

@@ -2,6 +2,8 @@
 
 #include "gui/access/zugang.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -15,6 +17,39 @@ namespace {
 
 constexpr int ZeigenNachMs = 400;
 constexpr int NachsehenMs = 10;
+
+// Keeps the user's input from every window but the box while the work runs: a second click
+// on the button that started it would start it again inside this wait, before the box shows.
+class Eingabesperre : public QObject {
+public:
+    explicit Eingabesperre(const QWidget* kasten) : m_kasten(kasten) {
+        qApp->installEventFilter(this);
+    }
+    ~Eingabesperre() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu: {
+            const auto* w = qobject_cast<const QWidget*>(ziel);
+            return !(w && (w == m_kasten || m_kasten->isAncestorOf(w)));
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    const QWidget* m_kasten;
+};
 
 } // namespace
 
@@ -54,6 +89,7 @@ Ende warte(QWidget* eltern, const QString& was, std::function<void()> arbeit, in
         ende = Ende::Abgebrochen;
         schleife.quit();
     });
+    const Eingabesperre sperre(&kasten);
     nachsehen.start(NachsehenMs);
     zeigen.start(ZeigenNachMs);
     frist.start(ms);

@@ -50,8 +50,9 @@ void Formular::setzeClientGroesse(int breite, int hoehe) {
 }
 
 void Formular::aktiviere() {
-    m_aktivierungGeplant = false;
+    // Pending until the set-up is done: it may wait for another process in a loop of its own.
     aktivierung();
+    m_aktivierungGeplant = false;
     emit aktiviert();
 }
 

@@ -22,7 +22,8 @@ public:
 
     void setzeStandardKnopf(QAbstractButton* knopf);
     void setzeAbbruchKnopf(QAbstractButton* knopf);
-    // Shown by zeigeModal() but not yet activated (no input reaches it before).
+    // Shown by zeigeModal() but not yet activated, or still setting itself up (no input
+    // reaches it before).
     bool aktivierungAusstehend() const { return m_aktivierungGeplant; }
 
     // Fixed client area, centred on the screen when shown.

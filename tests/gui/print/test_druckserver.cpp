@@ -198,6 +198,71 @@ TEST_F(Druckserver, dasWartenLaesstSichAbbrechen) {
     EXPECT_TRUE(form4->isVisible());
 }
 
+// A server that takes the connection and answers nothing when the options open: every Qt
+// printer, a PDF one too, begins by asking it for its printers and would hold the window for
+// good. The server is asked beside the window first; after "Abbrechen" the options say why
+// and close.
+TEST_F(Druckserver, einStummerServerBeimOeffnenHaeltDasFensterNicht) {
+    nimm(QStringLiteral("StummAuf"));
+    const pid_t cupsd = static_cast<pid_t>(qEnvironmentVariableIntValue("WANDLEX_CUPSD_PID"));
+    ASSERT_GT(cupsd, 0);
+    ASSERT_EQ(::kill(cupsd, SIGSTOP), 0);
+    bool gesehen = false;
+    QTimer::singleShot(1500, form4.get(), [&] {
+        auto* kasten = form4->findChild<QProgressDialog*>(QStringLiteral("Druckserverwarten"));
+        ASSERT_TRUE(kasten);
+        gesehen = kasten->isVisible();
+        QTest::mouseClick(kasten->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    oeffne();
+    const qint64 dauer = uhr.elapsed();
+    ::kill(cupsd, SIGCONT);
+    EXPECT_TRUE(gesehen);
+    EXPECT_LT(dauer, 10000);
+    ASSERT_EQ(antworten.aufrufe().size(), 1u);
+    const std::string text = antworten.aufrufe()[0].text.toStdString();
+    EXPECT_NE(text.find("antwortet nicht"), std::string::npos) << text;
+    EXPECT_FALSE(form4->isVisible());
+    // Once the server answers again, the options open as ever.
+    oeffne();
+    EXPECT_TRUE(form4->isVisible());
+    EXPECT_EQ(antworten.aufrufe().size(), 1u);
+}
+
+// A second click on "&Drucken" while the server is asked does not start a second job inside
+// the wait: the window takes no input then, the box alone does.
+TEST_F(Druckserver, einZweiterKlickWaehrendDesWartensZaehltNicht) {
+    nimm(QStringLiteral("Doppelt"));
+    oeffne();
+    const pid_t cupsd = static_cast<pid_t>(qEnvironmentVariableIntValue("WANDLEX_CUPSD_PID"));
+    ASSERT_GT(cupsd, 0);
+    ASSERT_EQ(::kill(cupsd, SIGSTOP), 0);
+    QTimer::singleShot(200, form4.get(), [&] {
+        QTest::mouseClick(kind<QAbstractButton>(form4.get(), "Button1"), Qt::LeftButton);
+    });
+    qsizetype kaesten = 0;
+    QTimer::singleShot(1500, form4.get(), [&] {
+        const auto alle =
+            form4->findChildren<QProgressDialog*>(QStringLiteral("Druckserverwarten"));
+        kaesten = alle.size();
+        for (QProgressDialog* k : alle)
+            if (k->isVisible())
+                QTest::mouseClick(k->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    const std::vector<meldung::Aufruf> m = drucke();
+    const qint64 dauer = uhr.elapsed();
+    ::kill(cupsd, SIGCONT);
+    EXPECT_EQ(kaesten, 1);
+    EXPECT_TRUE(m.empty());
+    EXPECT_LT(dauer, 10000);
+    EXPECT_TRUE(auftraege(QStringLiteral("Doppelt"), "all").isEmpty());
+}
+
 // The server has ended (the last case: it does not come back for the others).
 TEST_F(Druckserver, zuletztEinBeendeterServerWirdGemeldet) {
     nimm(QStringLiteral("Aus"));
