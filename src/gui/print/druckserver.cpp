@@ -29,7 +29,7 @@ Stand nachher(const std::string&, const std::string&, int, long long) {
 
 namespace {
 
-// Reached only after vorher() or nachher() found the library.
+// Reached only after antwortet(), vorher() or nachher() found the library.
 const cupsbibliothek::Cups& cups() {
     return *cupsbibliothek::cups();
 }
