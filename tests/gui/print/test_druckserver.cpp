@@ -37,6 +37,7 @@ protected:
         EuroDruckoptionen::SetUp();
     }
     void TearDown() override {
+        lasseServerWeiter(); // also after a failed assertion, for the tests after it
         if (form4)
             EuroDruckoptionen::TearDown();
         for (const QString& q : m_warteschlangen)
@@ -57,12 +58,36 @@ protected:
         QTest::mouseClick(kind<QAbstractButton>(form4.get(), "Button1"), Qt::LeftButton);
         return antworten.aufrufe();
     }
+    // The test's cupsd stopped: it takes connections and answers nothing until it goes on.
+    void halteServerAn() {
+        m_cupsd = static_cast<pid_t>(qEnvironmentVariableIntValue("WANDLEX_CUPSD_PID"));
+        ASSERT_GT(m_cupsd, 0);
+        ASSERT_EQ(::kill(m_cupsd, SIGSTOP), 0);
+    }
+    void lasseServerWeiter() {
+        if (m_cupsd > 0)
+            ::kill(m_cupsd, SIGCONT);
+        m_cupsd = 0;
+    }
+    // Presses "Abbrechen" in the waiting box after `ms`; `gesehen` tells whether it showed.
+    void brichWartenAb(int ms, bool& gesehen) {
+        QTimer::singleShot(ms, form4.get(), [this, &gesehen] {
+            auto* kasten = form4->findChild<QProgressDialog*>(QStringLiteral("Druckserverwarten"));
+            ASSERT_TRUE(kasten);
+            gesehen = kasten->isVisible();
+            auto* abbrechen = kasten->findChild<QPushButton*>();
+            ASSERT_TRUE(abbrechen);
+            EXPECT_EQ(abbrechen->text(), QStringLiteral("Abbrechen"));
+            QTest::mouseClick(abbrechen, Qt::LeftButton);
+        });
+    }
     QString auftraege(const QString& q, const char* welche) {
         return cups(QStringLiteral("lpstat"),
                     {QStringLiteral("-W"), QString::fromLatin1(welche), QStringLiteral("-o"), q});
     }
 
     QStringList m_warteschlangen;
+    pid_t m_cupsd = 0;
 };
 
 TEST_F(Druckserver, einAngenommenerAuftragSchliesstOhneWort) {
@@ -124,14 +149,12 @@ TEST_F(Druckserver, eineEntfernteWarteschlangeWirdGemeldet) {
 TEST_F(Druckserver, einServerOhneAntwortEndetNach30Sekunden) {
     nimm(QStringLiteral("Stumm"));
     oeffne();
-    const pid_t cupsd = static_cast<pid_t>(qEnvironmentVariableIntValue("WANDLEX_CUPSD_PID"));
-    ASSERT_GT(cupsd, 0);
-    ASSERT_EQ(::kill(cupsd, SIGSTOP), 0);
+    ASSERT_NO_FATAL_FAILURE(halteServerAn());
     QElapsedTimer uhr;
     uhr.start();
     const std::vector<meldung::Aufruf> m = drucke();
     const qint64 dauer = uhr.elapsed();
-    ::kill(cupsd, SIGCONT);
+    lasseServerWeiter();
     ASSERT_EQ(m.size(), 1u);
     const std::string text = m[0].text.toStdString();
     EXPECT_NE(text.find("antwortet nicht"), std::string::npos) << text;
@@ -174,24 +197,14 @@ TEST_F(Druckserver, ausDerVorschauInEineAbweisendeWarteschlange) {
 TEST_F(Druckserver, dasWartenLaesstSichAbbrechen) {
     nimm(QStringLiteral("Langsam"));
     oeffne();
-    const pid_t cupsd = static_cast<pid_t>(qEnvironmentVariableIntValue("WANDLEX_CUPSD_PID"));
-    ASSERT_GT(cupsd, 0);
-    ASSERT_EQ(::kill(cupsd, SIGSTOP), 0);
+    ASSERT_NO_FATAL_FAILURE(halteServerAn());
     bool gesehen = false;
-    QTimer::singleShot(1500, form4.get(), [&] {
-        auto* kasten = form4->findChild<QProgressDialog*>(QStringLiteral("Druckserverwarten"));
-        ASSERT_TRUE(kasten);
-        gesehen = kasten->isVisible();
-        auto* abbrechen = kasten->findChild<QPushButton*>();
-        ASSERT_TRUE(abbrechen);
-        EXPECT_EQ(abbrechen->text(), QStringLiteral("Abbrechen"));
-        QTest::mouseClick(abbrechen, Qt::LeftButton);
-    });
+    brichWartenAb(1500, gesehen);
     QElapsedTimer uhr;
     uhr.start();
     const std::vector<meldung::Aufruf> m = drucke();
     const qint64 dauer = uhr.elapsed();
-    ::kill(cupsd, SIGCONT);
+    lasseServerWeiter();
     EXPECT_TRUE(gesehen);
     EXPECT_TRUE(m.empty());
     EXPECT_LT(dauer, 10000);
@@ -204,22 +217,15 @@ TEST_F(Druckserver, dasWartenLaesstSichAbbrechen) {
 // and close.
 TEST_F(Druckserver, einStummerServerBeimOeffnenHaeltDasFensterNicht) {
     nimm(QStringLiteral("StummAuf"));
-    const pid_t cupsd = static_cast<pid_t>(qEnvironmentVariableIntValue("WANDLEX_CUPSD_PID"));
-    ASSERT_GT(cupsd, 0);
-    ASSERT_EQ(::kill(cupsd, SIGSTOP), 0);
+    ASSERT_NO_FATAL_FAILURE(halteServerAn());
     bool gesehen = false;
-    QTimer::singleShot(1500, form4.get(), [&] {
-        auto* kasten = form4->findChild<QProgressDialog*>(QStringLiteral("Druckserverwarten"));
-        ASSERT_TRUE(kasten);
-        gesehen = kasten->isVisible();
-        QTest::mouseClick(kasten->findChild<QPushButton*>(), Qt::LeftButton);
-    });
+    brichWartenAb(1500, gesehen);
     QElapsedTimer uhr;
     uhr.start();
     meldung::Testantworten antworten(meldung::Antwort::Ok);
     oeffne();
     const qint64 dauer = uhr.elapsed();
-    ::kill(cupsd, SIGCONT);
+    lasseServerWeiter();
     EXPECT_TRUE(gesehen);
     EXPECT_LT(dauer, 10000);
     ASSERT_EQ(antworten.aufrufe().size(), 1u);
@@ -237,9 +243,7 @@ TEST_F(Druckserver, einStummerServerBeimOeffnenHaeltDasFensterNicht) {
 TEST_F(Druckserver, einZweiterKlickWaehrendDesWartensZaehltNicht) {
     nimm(QStringLiteral("Doppelt"));
     oeffne();
-    const pid_t cupsd = static_cast<pid_t>(qEnvironmentVariableIntValue("WANDLEX_CUPSD_PID"));
-    ASSERT_GT(cupsd, 0);
-    ASSERT_EQ(::kill(cupsd, SIGSTOP), 0);
+    ASSERT_NO_FATAL_FAILURE(halteServerAn());
     QTimer::singleShot(200, form4.get(), [&] {
         QTest::mouseClick(kind<QAbstractButton>(form4.get(), "Button1"), Qt::LeftButton);
     });
@@ -256,7 +260,7 @@ TEST_F(Druckserver, einZweiterKlickWaehrendDesWartensZaehltNicht) {
     uhr.start();
     const std::vector<meldung::Aufruf> m = drucke();
     const qint64 dauer = uhr.elapsed();
-    ::kill(cupsd, SIGCONT);
+    lasseServerWeiter();
     EXPECT_EQ(kaesten, 1);
     EXPECT_TRUE(m.empty());
     EXPECT_LT(dauer, 10000);
