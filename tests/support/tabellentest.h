@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <cstdint>
+#include <ostream>
 
 // Drives the dialog `Tabelle` of a sheet as a user does.
 namespace tabellentest {
@@ -19,6 +21,18 @@ struct Wunsch {
     QString von, bis, schritt;
     int einheit = -1; // the unit's place in the list; -1 leaves the preset
 };
+
+// A table the dialog refuses on the sheet of variant `typ`, with the message it shows.
+struct Ablehnung {
+    const char* name;
+    std::uint8_t typ;
+    Wunsch wunsch;
+    const char* meldung;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Ablehnung& a) {
+    return os << a.name;
+}
 
 // Settings of the test's own on every system: what an earlier test remembered is no preset.
 struct EigeneEinstellungen {

@@ -11,6 +11,7 @@
 
 namespace {
 
+using tabellentest::Ablehnung;
 using tabellentest::Antwort;
 using tabellentest::Wunsch;
 
@@ -109,17 +110,6 @@ TEST_F(Tabelle, zehnZehntelSindGenauEins) {
     rechne(1, "1");
     EXPECT_EQ(zeilen(1).size(), 11);
     EXPECT_EQ(liste(1)->auswahl(), 10);
-}
-
-struct Ablehnung {
-    const char* name;
-    std::uint8_t typ;
-    Wunsch wunsch;
-    const char* meldung;
-};
-
-std::ostream& operator<<(std::ostream& os, const Ablehnung& a) {
-    return os << a.name;
 }
 
 class Tabellenablehnungen : public Tabelle, public ::testing::WithParamInterface<Ablehnung> {};

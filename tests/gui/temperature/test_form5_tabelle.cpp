@@ -8,6 +8,7 @@
 
 namespace {
 
+using tabellentest::Ablehnung;
 using tabellentest::Antwort;
 using tabellentest::Wunsch;
 
@@ -119,17 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                 -1250,
                 17}),
     [](const auto& info) { return std::string(info.param.name); });
-
-struct Ablehnung {
-    const char* name;
-    std::uint8_t typ;
-    Wunsch wunsch;
-    const char* meldung;
-};
-
-std::ostream& operator<<(std::ostream& os, const Ablehnung& a) {
-    return os << a.name;
-}
 
 class Temperaturablehnungen : public Tabelle, public ::testing::WithParamInterface<Ablehnung> {};
 
