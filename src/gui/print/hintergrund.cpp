@@ -7,14 +7,17 @@
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace hintergrund {
 
 namespace {
 
+constexpr int SofortMs = 50;
 constexpr int ZeigenNachMs = 400;
 constexpr int NachsehenMs = 10;
 
@@ -54,11 +57,32 @@ private:
 } // namespace
 
 Ende warte(QWidget* eltern, const QString& was, std::function<void()> arbeit, int ms) {
-    auto fertig = std::make_shared<std::atomic<bool>>(false);
-    std::thread([arbeit = std::move(arbeit), fertig] {
+    struct Stand {
+        std::mutex m;
+        std::condition_variable fertigGeworden;
+        bool fertig = false;
+        bool istFertig() {
+            const std::lock_guard<std::mutex> sperre(m);
+            return fertig;
+        }
+    };
+    auto stand = std::make_shared<Stand>();
+    std::thread([arbeit = std::move(arbeit), stand] {
         arbeit();
-        fertig->store(true);
+        {
+            const std::lock_guard<std::mutex> sperre(stand->m);
+            stand->fertig = true;
+        }
+        stand->fertigGeworden.notify_all();
     }).detach();
+    // A server that answers at once is waited for here, without a loop of events that would
+    // let timers and the user's input into the windows meanwhile.
+    {
+        std::unique_lock<std::mutex> sperre(stand->m);
+        if (stand->fertigGeworden.wait_for(sperre, std::chrono::milliseconds(SofortMs),
+                                           [&] { return stand->fertig; }))
+            return Ende::Fertig;
+    }
 
     QProgressDialog kasten(was, QStringLiteral("Abbrechen"), 0, 0, eltern);
     kasten.setObjectName(QStringLiteral("Druckserverwarten"));
@@ -76,7 +100,7 @@ Ende warte(QWidget* eltern, const QString& was, std::function<void()> arbeit, in
     Ende ende = Ende::Fertig;
     QTimer nachsehen;
     QObject::connect(&nachsehen, &QTimer::timeout, &schleife, [&] {
-        if (fertig->load())
+        if (stand->istFertig())
             schleife.quit();
     });
     QTimer frist;
@@ -93,9 +117,9 @@ Ende warte(QWidget* eltern, const QString& was, std::function<void()> arbeit, in
     nachsehen.start(NachsehenMs);
     zeigen.start(ZeigenNachMs);
     frist.start(ms);
-    if (!fertig->load())
+    if (!stand->istFertig())
         schleife.exec();
-    return fertig->load() ? Ende::Fertig : ende;
+    return stand->istFertig() ? Ende::Fertig : ende;
 }
 
 } // namespace hintergrund

@@ -6,9 +6,10 @@
 class QWidget;
 
 // Work that may wait long on another process (the print server), done beside the window's
-// thread: the windows keep painting but take no input, and after a moment a box says what it
-// waits for and offers "Abbrechen". The work must own all it touches: after a cancel or the time
-// limit it goes on alone and its result is thrown away.
+// thread. An answer within 50 ms is simply waited for; after that the windows keep painting
+// but take no input, and after a moment a box says what it waits for and offers "Abbrechen".
+// The work must own all it touches: after a cancel or the time limit it goes on alone and its
+// result is thrown away.
 namespace hintergrund {
 
 enum class Ende { Fertig, Abgebrochen, Zeit };
