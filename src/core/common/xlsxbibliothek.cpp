@@ -1,6 +1,8 @@
 #include "core/common/xlsxbibliothek.h"
 
 #ifdef WANDLEX_XLSX_LADEN
+#include "core/common/nachladen.h"
+
 #include <dlfcn.h>
 #endif
 
@@ -9,11 +11,6 @@ namespace xlsxbibliothek {
 #ifdef WANDLEX_XLSX_LADEN
 
 namespace {
-
-template <typename F> bool hole(void* bibliothek, F& funktion, const char* name) {
-    funktion = reinterpret_cast<F>(::dlsym(bibliothek, name));
-    return funktion != nullptr;
-}
 
 struct Geladen {
     Xlsx funktionen{};
@@ -31,7 +28,7 @@ Geladen lade() {
         return g;
     }
     Xlsx& x = g.funktionen;
-#define WANDLEX_HOLE(name) hole(bibliothek, x.name, #name)
+#define WANDLEX_HOLE(name) nachladen::hole(bibliothek, x.name, #name)
     g.ok = WANDLEX_HOLE(workbook_new_opt) && WANDLEX_HOLE(workbook_add_worksheet) &&
            WANDLEX_HOLE(workbook_add_format) && WANDLEX_HOLE(workbook_close) &&
            WANDLEX_HOLE(format_set_align) && WANDLEX_HOLE(format_set_num_format) &&

@@ -1,14 +1,11 @@
 #include "gui/print/cupsbibliothek.h"
 
+#include "core/common/nachladen.h"
+
 #include <dlfcn.h>
 
 namespace cupsbibliothek {
 namespace {
-
-template <typename F> bool hole(void* bibliothek, F& funktion, const char* name) {
-    funktion = reinterpret_cast<F>(::dlsym(bibliothek, name));
-    return funktion != nullptr;
-}
 
 const Cups* lade() {
     // The name of Debian's libcups2, which the program's package depends on.
@@ -16,7 +13,7 @@ const Cups* lade() {
     if (!bibliothek)
         return nullptr;
     static Cups c;
-#define WANDLEX_HOLE(name) hole(bibliothek, c.name, #name)
+#define WANDLEX_HOLE(name) nachladen::hole(bibliothek, c.name, #name)
     const bool alle =
         WANDLEX_HOLE(cupsDoRequest) && WANDLEX_HOLE(cupsEncryption) &&
         WANDLEX_HOLE(cupsLastError) && WANDLEX_HOLE(cupsLastErrorString) &&

@@ -7,6 +7,10 @@
 #include "support/druckbeispiel.h"
 #include "support/fenstertest.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QPrintDialog>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -32,6 +36,33 @@ protected:
     void oeffne() {
         form4->oeffneModal();
         fenstertest::verarbeite();
+    }
+
+    // The "Drucken" action of Qt's print preview, in German or in English.
+    static QAction* druckAktion(QWidget* vorschau) {
+        QAction* drucken = nullptr;
+        for (QAction* a : vorschau->findChildren<QAction*>())
+            if (a->text() == QLatin1String("Drucken") || a->text() == QLatin1String("Print"))
+                drucken = a;
+        return drucken;
+    }
+    // "&Vorschau", its "Drucken", and Qt's print dialog taken as it stands; whether the preview
+    // came up and printed.
+    bool druckeAusDerVorschau() {
+        bool gedruckt = false;
+        fenstertest::wennModal("Vorschau", [&gedruckt](QWidget* vorschau) {
+            QAction* drucken = druckAktion(vorschau);
+            ASSERT_NE(drucken, nullptr);
+            fenstertest::wennModal("", [](QWidget* dialog) {
+                ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            drucken->trigger();
+            gedruckt = true;
+        });
+        QTest::mouseClick(fenstertest::kind<QAbstractButton>(form4.get(), "ButtonVorschau"),
+                          Qt::LeftButton);
+        return gedruckt;
     }
 
     Sitzung sitzung;

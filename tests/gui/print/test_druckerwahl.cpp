@@ -129,23 +129,8 @@ TEST_F(Druckerwahl, druckAusDerVorschauIstDerselbeAuftrag) {
 
     oeffne();
     meldung::Testantworten antworten(meldung::Antwort::Ok);
-    bool gedruckt = false;
-    fenstertest::wennModal("Vorschau", [&gedruckt](QWidget* vorschau) {
-        QAction* drucken = nullptr;
-        for (QAction* a : vorschau->findChildren<QAction*>())
-            if (a->text() == QLatin1String("Drucken") || a->text() == QLatin1String("Print"))
-                drucken = a;
-        ASSERT_NE(drucken, nullptr);
-        // Qt's print dialog comes first; take the printer as it stands.
-        fenstertest::wennModal("", [](QWidget* dialog) {
-            ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        drucken->trigger();
-        gedruckt = true;
-    });
-    QTest::mouseClick(kind<QAbstractButton>(form4.get(), "ButtonVorschau"), Qt::LeftButton);
-    ASSERT_TRUE(gedruckt);
+    // Qt's print dialog comes first; the printer is taken as it stands.
+    ASSERT_TRUE(druckeAusDerVorschau());
     EXPECT_FALSE(form4->isVisible());
     EXPECT_EQ(antworten.aufrufe().size(), 0u);
     EXPECT_TRUE(auftragFertig(erster, vorher))

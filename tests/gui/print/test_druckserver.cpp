@@ -170,22 +170,7 @@ TEST_F(Druckserver, ausDerVorschauInEineAbweisendeWarteschlange) {
          {QStringLiteral("-r"), QStringLiteral("Wartung"), QStringLiteral("ZuVorschau")});
     oeffne();
     meldung::Testantworten antworten(meldung::Antwort::Ok);
-    bool gedruckt = false;
-    fenstertest::wennModal("Vorschau", [&gedruckt](QWidget* vorschau) {
-        QAction* drucken = nullptr;
-        for (QAction* a : vorschau->findChildren<QAction*>())
-            if (a->text() == QLatin1String("Drucken") || a->text() == QLatin1String("Print"))
-                drucken = a;
-        ASSERT_NE(drucken, nullptr);
-        fenstertest::wennModal("", [](QWidget* dialog) {
-            ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        drucken->trigger();
-        gedruckt = true;
-    });
-    QTest::mouseClick(kind<QAbstractButton>(form4.get(), "ButtonVorschau"), Qt::LeftButton);
-    ASSERT_TRUE(gedruckt);
+    ASSERT_TRUE(druckeAusDerVorschau());
     ASSERT_EQ(antworten.aufrufe().size(), 1u);
     const std::string text = antworten.aufrufe()[0].text.toStdString();
     EXPECT_NE(text.find("nicht gedruckt"), std::string::npos) << text;

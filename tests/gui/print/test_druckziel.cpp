@@ -283,9 +283,7 @@ TEST_F(Druckziel, vorschauDrucktInDieGewaehltePdfDatei) {
     QAction* drucken = nullptr;
     const auto druckeAusVorschau = [&](const QString& datei) {
         fenstertest::wennModal("Vorschau", [&, datei](QWidget* v) {
-            for (QAction* a : v->findChildren<QAction*>())
-                if (a->text() == QLatin1String("Drucken") || a->text() == QLatin1String("Print"))
-                    drucken = a;
+            drucken = druckAktion(v);
             ASSERT_NE(drucken, nullptr);
             fenstertest::wennModal("PdfDialog", [&, datei](QWidget* w) {
                 auto* dialog = qobject_cast<QFileDialog*>(w);
