@@ -1,6 +1,7 @@
 #include "gui/print/druckqt.h"
 
 #include "gui/print/druckerwahl.h"
+#include "gui/storage/pfade.h"
 #include "gui/ui/texte.h"
 
 #include <QDir>
@@ -181,6 +182,6 @@ void QtDrucker::setzeTexthintergrund(int grau) {
 }
 
 std::string QtDrucker::ausgabeDatei() const {
-    // As the system writes names: on Windows with backslashes only.
-    return texte::utf8(QDir::toNativeSeparators(m_pdf.datei()));
+    // As the system writes names: on Windows with backslashes only, on Linux by their bytes.
+    return pfade::alsBytes(QDir::toNativeSeparators(m_pdf.datei()));
 }
