@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
 
 Druckdialogdatei::Druckdialogdatei(QPrintDialog& dialog, const QString& datei)
     : m_dialog(dialog), m_feld(dialog.findChild<QLineEdit*>(QStringLiteral("filename"))),
@@ -46,6 +47,11 @@ QString Druckdialogdatei::ausgabe(const QString& qt) const {
         qt.startsWith(heimQt + u'/'))
         return pfade::alsText(pdfablage::heimordner() / pfade::ausText(qt.mid(heimQt.size() + 1)));
     return qt;
+}
+
+void Druckdialogdatei::benenne(QPrinter& drucker) const {
+    if (const QString datei = ausgabe(drucker.outputFileName()); datei != drucker.outputFileName())
+        drucker.setOutputFileName(datei);
 }
 
 QString Druckdialogdatei::imFeld() const {

@@ -9,6 +9,7 @@
 class QComboBox;
 class QLineEdit;
 class QPrintDialog;
+class QPrinter;
 
 // The PDF file of Qt's own print dialog (Linux; Windows shows the system's dialog, where this
 // finds no field and does nothing). Qt opens the file in its field itself and starts its own
@@ -25,10 +26,13 @@ public:
     Druckdialogdatei(const Druckdialogdatei&) = delete;
     Druckdialogdatei& operator=(const Druckdialogdatei&) = delete;
 
-    // The output file `qt` that the dialog gave the printer, as the program writes paths.
-    QString ausgabe(const QString& qt) const;
+    // After the dialog was taken: the output file it gave `drucker` by that file's own bytes
+    // (as pfade::alsText writes it). The printer is left alone where nothing changes: a new
+    // name would also switch its output format.
+    void benenne(QPrinter& drucker) const;
 
 private:
+    QString ausgabe(const QString& qt) const;
     QString fuerQt(const QString& datei);
     QString imFeld() const;
     void waehle();

@@ -45,7 +45,7 @@ Druckerwahl waehleDrucker(QWidget* eltern, QPrinter& drucker, const QString& pdf
                      [&] { wahl.ersetzen = pdfBestaetigt(drucker); });
     wahl.genommen = dialog.exec() == QDialog::Accepted;
     if (wahl.genommen)
-        drucker.setOutputFileName(datei.ausgabe(drucker.outputFileName()));
+        datei.benenne(drucker);
     return wahl;
 }
 
@@ -108,7 +108,7 @@ Ausgabe vorschau(QWidget* eltern, QPrinter& drucker, const QString& pdfVorschlag
                                  [&] { bestaetigt = pdfBestaetigt(drucker); });
                 if (frage.exec() != QDialog::Accepted)
                     return;
-                drucker.setOutputFileName(datei.ausgabe(drucker.outputFileName()));
+                datei.benenne(drucker);
                 ersetzbar = bestaetigt ? drucker.outputFileName() : QString();
                 seiten->print();
             }

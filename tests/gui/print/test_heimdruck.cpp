@@ -10,7 +10,9 @@
 #include "support/dokumentordner.h"
 #include "support/fenstertest.h"
 #include "support/tempordner.h"
+#include "support/warteschlange.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -18,6 +20,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -61,37 +64,39 @@ protected:
             qputenv("XDG_CONFIG_HOME", m_xdgVorher);
     }
 
-    // "Drucker …" with `imDialog` run in Qt's print dialog after its PDF output is chosen,
-    // then its "&Drucken". Any other window that comes up over the dialog (Qt's own file
-    // dialog, its refusal of the file) is noted in `fremde` and closed; Qt's question about
-    // an existing file is answered "Ja".
-    void waehlePdf(const std::function<void(QWidget*)>& imDialog) {
-        fenstertest::wennModal("Druckdialog", [this, imDialog](QWidget* dialog) {
-            auto* uhr = new QTimer(dialog);
-            QObject::connect(uhr, &QTimer::timeout, dialog, [this, dialog] {
-                QWidget* oben = QApplication::activeModalWidget();
-                if (!oben || oben == dialog || !oben->isVisible())
-                    return;
-                auto* box = qobject_cast<QMessageBox*>(oben);
-                if (box && box->button(QMessageBox::Yes)) {
-                    fragen << box->text();
-                    box->button(QMessageBox::Yes)->click();
-                    return;
-                }
-                fremde << (box ? box->text()
-                               : QString::fromLatin1(oben->metaObject()->className()));
-                if (auto* d = qobject_cast<QDialog*>(oben))
-                    d->reject();
-            });
-            uhr->start(10);
-            auto* drucker = kind<QComboBox>(dialog, "printers");
-            drucker->setCurrentIndex(drucker->count() - 1);
-            imDialog(dialog);
-            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-            fenstertest::verarbeite();
-            if (dialog->isVisible())
-                qobject_cast<QDialog*>(dialog)->reject();
+    // In Qt's print dialog: its PDF output chosen, `imDialog` run, then its "&Drucken". Any
+    // other window that comes up over the dialog (Qt's own file dialog, its refusal of the
+    // file) is noted in `fremde` and closed; Qt's question about an existing file is answered
+    // "Ja".
+    void imDruckdialog(QWidget* dialog, const std::function<void(QWidget*)>& imDialog) {
+        auto* uhr = new QTimer(dialog);
+        QObject::connect(uhr, &QTimer::timeout, dialog, [this, dialog] {
+            QWidget* oben = QApplication::activeModalWidget();
+            if (!dialog->isVisible() || !oben || oben == dialog || !oben->isVisible())
+                return;
+            auto* box = qobject_cast<QMessageBox*>(oben);
+            if (box && box->button(QMessageBox::Yes)) {
+                fragen << box->text();
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
+            fremde << (box ? box->text() : QString::fromLatin1(oben->metaObject()->className()));
+            if (auto* d = qobject_cast<QDialog*>(oben))
+                d->reject();
         });
+        uhr->start(10);
+        auto* drucker = kind<QComboBox>(dialog, "printers");
+        drucker->setCurrentIndex(drucker->count() - 1);
+        imDialog(dialog);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        fenstertest::verarbeite();
+        if (dialog->isVisible())
+            qobject_cast<QDialog*>(dialog)->reject();
+    }
+    // "Drucker …" and imDruckdialog().
+    void waehlePdf(const std::function<void(QWidget*)>& imDialog) {
+        fenstertest::wennModal(
+            "Druckdialog", [this, imDialog](QWidget* dialog) { imDruckdialog(dialog, imDialog); });
         QTest::mouseClick(kind<QAbstractButton>(form4.get(), "ButtonDrucker"), Qt::LeftButton);
         fenstertest::verarbeite();
     }
@@ -197,6 +202,37 @@ TEST_F(Heimdruck, dasFeldDesDruckdialogsWirdSoGenommen) {
         nichtsDaneben();
         form4->close();
     }
+}
+
+// With a printer, "Drucken" in the preview shows Qt's print dialog first: its PDF output
+// and its "…" keep the home's bytes too.
+TEST_F(Heimdruck, derDruckdialogDerVorschauEbenso) {
+    if (const std::string grund = warteschlangeFehlt(); !grund.empty())
+        GTEST_SKIP() << grund;
+    const fs::path ziel = heim / "Listen" / "vorschau.pdf";
+    dateiwahl::Testwahl wahl(pfade::alsText(ziel));
+    oeffne();
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    bool gezeigt = false;
+    fenstertest::wennModal("Vorschau", [&](QWidget* vorschau) {
+        QAction* drucken = druckAktion(vorschau);
+        ASSERT_NE(drucken, nullptr);
+        fenstertest::wennModal("", [&](QWidget* dialog) {
+            ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+            gezeigt = true;
+            imDruckdialog(dialog, drueckeDateiknopf);
+        });
+        drucken->trigger();
+    });
+    QTest::mouseClick(kind<QAbstractButton>(form4.get(), "ButtonVorschau"), Qt::LeftButton);
+    fenstertest::verarbeite();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(fremde.isEmpty()) << fremde.join(u'\n').toStdString();
+    ASSERT_EQ(wahl.aufrufe(), 1);
+    EXPECT_EQ(pfade::ausText(wahl.letzter().vorschlag),
+              heim / "Documents" / euroPdfName().toStdString());
+    EXPECT_TRUE(pdfablage::istGanzesPdf(ziel));
+    nichtsDaneben();
 }
 
 // "PDF …" opens Qt's file dialog in the home's documents folder: it shows the files there,
