@@ -3,6 +3,7 @@
 #include "core/print/druck_texte.h"
 #include "gui/dialog/meldung.h"
 #include "gui/print/druckqt.h"
+#include "gui/print/druckserver.h"
 #include "gui/storage/ablage.h"
 #include "gui/ui/texte.h"
 
@@ -102,6 +103,13 @@ Ausgabe vorschau(QWidget* eltern, QPrinter& drucker, const QString& pdfVorschlag
                                  [&] { bestaetigt = pdfBestaetigt(drucker); });
                 if (frage.exec() != QDialog::Accepted)
                     return;
+                if (druckserver::sendetSelbst() &&
+                    drucker.outputFormat() == QPrinter::NativeFormat &&
+                    !drucker.printerName().isEmpty()) {
+                    ausgabe.warteschlange = true;
+                    dialog.accept();
+                    return;
+                }
                 ersetzbar = bestaetigt ? drucker.outputFileName() : QString();
                 seiten->print();
             }
