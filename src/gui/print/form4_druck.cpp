@@ -278,6 +278,9 @@ bool TForm4::pruefeDruckserver() {
 }
 
 void TForm4::DruckerClick() {
+    // Qt's print dialog begins by asking the server for its printers, as the options did.
+    if (!pruefeDruckserver())
+        return;
     const bool genommen = m_drucker.waehle(this, dokumenttitel(), pdfVorschlag());
     activateWindow();
     if (!genommen)

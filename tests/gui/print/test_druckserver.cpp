@@ -245,6 +245,28 @@ TEST_F(Druckserver, einStummerServerBeimOeffnenHaeltDasFensterNicht) {
     EXPECT_EQ(antworten.aufrufe().size(), 1u);
 }
 
+// "Drucker …" with a silent server: Qt's print dialog would ask it for its printers and hold
+// the window; the server is asked first, and the options stay open.
+TEST_F(Druckserver, einStummerServerVorDemDruckdialog) {
+    nimm(QStringLiteral("StummDialog"));
+    oeffne();
+    ASSERT_NO_FATAL_FAILURE(halteServerAn());
+    bool gesehen = false;
+    brichWartenAb(1500, gesehen);
+    QElapsedTimer uhr;
+    uhr.start();
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    QTest::mouseClick(kind<QAbstractButton>(form4.get(), "ButtonDrucker"), Qt::LeftButton);
+    const qint64 dauer = uhr.elapsed();
+    lasseServerWeiter();
+    EXPECT_TRUE(gesehen);
+    EXPECT_LT(dauer, 10000);
+    ASSERT_EQ(antworten.aufrufe().size(), 1u);
+    EXPECT_NE(antworten.aufrufe()[0].text.toStdString().find("antwortet nicht"), std::string::npos);
+    EXPECT_TRUE(form4->isVisible());
+    EXPECT_FALSE(form4->findChild<QPrintDialog*>());
+}
+
 // A second click on "&Drucken" while the server is asked does not start a second job inside
 // the wait: the window takes no input then, the box alone does.
 TEST_F(Druckserver, einZweiterKlickWaehrendDesWartensZaehltNicht) {
