@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <functional>
 
 using fenstertest::kind;
 
@@ -86,6 +87,22 @@ protected:
             EXPECT_EQ(abbrechen->text(), QStringLiteral("Abbrechen"));
             QTest::mouseClick(abbrechen, Qt::LeftButton);
         });
+    }
+    // Runs `aktion` while "Abbrechen" is pressed in the waiting box after 1.5 s, then lets the
+    // server go on: whether the box showed, and how long the action took.
+    struct Abbruch {
+        bool gesehen = false;
+        qint64 dauer = 0;
+    };
+    Abbruch brichAbWaehrend(const std::function<void()>& aktion) {
+        Abbruch a;
+        brichWartenAb(1500, a.gesehen);
+        QElapsedTimer uhr;
+        uhr.start();
+        aktion();
+        a.dauer = uhr.elapsed();
+        lasseServerWeiter();
+        return a;
     }
     QString auftraege(const QString& q, const char* welche) {
         return cups(QStringLiteral("lpstat"),
@@ -205,16 +222,11 @@ TEST_F(Druckserver, dasWartenLaesstSichAbbrechen) {
     nimm(QStringLiteral("Langsam"));
     oeffne();
     ASSERT_NO_FATAL_FAILURE(halteServerAn());
-    bool gesehen = false;
-    brichWartenAb(1500, gesehen);
-    QElapsedTimer uhr;
-    uhr.start();
-    const std::vector<meldung::Aufruf> m = drucke();
-    const qint64 dauer = uhr.elapsed();
-    lasseServerWeiter();
-    EXPECT_TRUE(gesehen);
+    std::vector<meldung::Aufruf> m;
+    const Abbruch a = brichAbWaehrend([&] { m = drucke(); });
+    EXPECT_TRUE(a.gesehen);
     EXPECT_TRUE(m.empty());
-    EXPECT_LT(dauer, 10000);
+    EXPECT_LT(a.dauer, 10000);
     EXPECT_TRUE(form4->isVisible());
 }
 
@@ -225,16 +237,10 @@ TEST_F(Druckserver, dasWartenLaesstSichAbbrechen) {
 TEST_F(Druckserver, einStummerServerBeimOeffnenHaeltDasFensterNicht) {
     nimm(QStringLiteral("StummAuf"));
     ASSERT_NO_FATAL_FAILURE(halteServerAn());
-    bool gesehen = false;
-    brichWartenAb(1500, gesehen);
-    QElapsedTimer uhr;
-    uhr.start();
     meldung::Testantworten antworten(meldung::Antwort::Ok);
-    oeffne();
-    const qint64 dauer = uhr.elapsed();
-    lasseServerWeiter();
-    EXPECT_TRUE(gesehen);
-    EXPECT_LT(dauer, 10000);
+    const Abbruch a = brichAbWaehrend([&] { oeffne(); });
+    EXPECT_TRUE(a.gesehen);
+    EXPECT_LT(a.dauer, 10000);
     ASSERT_EQ(antworten.aufrufe().size(), 1u);
     const std::string text = antworten.aufrufe()[0].text.toStdString();
     EXPECT_NE(text.find("antwortet nicht"), std::string::npos) << text;
@@ -251,16 +257,12 @@ TEST_F(Druckserver, einStummerServerVorDemDruckdialog) {
     nimm(QStringLiteral("StummDialog"));
     oeffne();
     ASSERT_NO_FATAL_FAILURE(halteServerAn());
-    bool gesehen = false;
-    brichWartenAb(1500, gesehen);
-    QElapsedTimer uhr;
-    uhr.start();
     meldung::Testantworten antworten(meldung::Antwort::Ok);
-    QTest::mouseClick(kind<QAbstractButton>(form4.get(), "ButtonDrucker"), Qt::LeftButton);
-    const qint64 dauer = uhr.elapsed();
-    lasseServerWeiter();
-    EXPECT_TRUE(gesehen);
-    EXPECT_LT(dauer, 10000);
+    const Abbruch a = brichAbWaehrend([&] {
+        QTest::mouseClick(kind<QAbstractButton>(form4.get(), "ButtonDrucker"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(a.gesehen);
+    EXPECT_LT(a.dauer, 10000);
     ASSERT_EQ(antworten.aufrufe().size(), 1u);
     EXPECT_NE(antworten.aufrufe()[0].text.toStdString().find("antwortet nicht"), std::string::npos);
     EXPECT_TRUE(form4->isVisible());
@@ -330,16 +332,11 @@ TEST_F(Druckserver, einAbgebrochenerAuftragWirdZurueckgezogen) {
     cups(QStringLiteral("cupsdisable"), {QStringLiteral("Zurueck")}); // the job would wait
     oeffne();
     const druckserver::VorDemSenden halt([this] { halteServerAn(); });
-    bool gesehen = false;
-    brichWartenAb(1500, gesehen);
-    QElapsedTimer uhr;
-    uhr.start();
-    const std::vector<meldung::Aufruf> m = drucke();
-    const qint64 dauer = uhr.elapsed();
-    lasseServerWeiter();
-    EXPECT_TRUE(gesehen);
+    std::vector<meldung::Aufruf> m;
+    const Abbruch a = brichAbWaehrend([&] { m = drucke(); });
+    EXPECT_TRUE(a.gesehen);
     EXPECT_TRUE(m.empty());
-    EXPECT_LT(dauer, 10000);
+    EXPECT_LT(a.dauer, 10000);
     EXPECT_TRUE(form4->isVisible());
     EXPECT_TRUE(warteAufAuftrag(QStringLiteral("Zurueck"), "completed"));
     EXPECT_TRUE(auftraege(QStringLiteral("Zurueck"), "not-completed").isEmpty());
