@@ -70,7 +70,9 @@ std::string Blattauftrag::dokumenttitel(const Druckwahl& wahl) const {
     return druckjob::kopftexte(quelle(wahl)).Dokumenttitel;
 }
 
-bool Blattauftrag::drucke(Druckflaeche& drucker, Drucklayout& layout, const Druckwahl& wahl,
-                          const Fortschritt& fortschritt) const {
-    return druckjob::DruckeDaten(drucker, layout, quelle(wahl), fortschritt);
+Druckauftrag::Abzug Blattauftrag::abzug(const Druckwahl& wahl) const {
+    return [q = quelle(wahl)](Druckflaeche& drucker, Drucklayout& layout,
+                              const Fortschritt& fortschritt) {
+        return druckjob::DruckeDaten(drucker, layout, q, fortschritt);
+    };
 }

@@ -44,6 +44,11 @@ inline constexpr const char* NichtsPasst2 =
     "Alle Zahlen der Normliste sind für die Ausgabe (max. ";
 inline constexpr const char* NichtsPasst3 = " Zeichen) zu lang.";
 inline constexpr const char* NichtGestartet = "Der Ausdruck konnte nicht begonnen werden.";
+// The pages of a job for a queue could not be written; %1 is the folder.
+inline constexpr const char* SeitenNichtGeschrieben =
+    "Der Ausdruck wurde nicht gedruckt: seine Seiten ließen sich nicht im Ordner „%1“ ablegen.";
+inline constexpr const char* SeitenUnvollstaendig =
+    "die Datei der Seiten blieb unvollständig (ist der Datenträger voll?)";
 inline constexpr const char* PdfGespeichert =
     "Es ist kein Drucker eingerichtet.\rDer Ausdruck wurde als PDF-Datei gespeichert:\r";
 inline constexpr const char* PdfErstellt = "Der Ausdruck wurde als PDF-Datei gespeichert:\r";

@@ -37,6 +37,8 @@ public:
         int hoehe = 0;
         int grau = 255; // of a filled rectangle or the text background; for a text, the
                         // background it is painted on
+
+        friend bool operator==(const Befehl&, const Befehl&) = default;
     };
 
     Druckaufnahme(int breite = 2400, int hoehe = 3400) : m_breite(breite), m_hoehe(hoehe) {}

@@ -23,8 +23,8 @@
 // order, except that `seitenInfo` follows a `messeSeite` on the same layout, and `pruefe`
 // and `drucke` follow a `seitenInfo`. `drucke` runs on the printer that was measured, or on
 // a new surface (preview pages, a PDF) after a `messeSeite` there, with a copy of the
-// layout. A job that is to print after the window closed, or off the window's thread,
-// takes what it prints from the session first (as Blattauftrag::quelle does).
+// layout. A job that is to print after the window closed, or off the window's thread, is
+// taken from the session first (`abzug`).
 //
 // Writing a job:
 // - A table of records goes through druckjob::DruckeTabelle (heading, page numbers, column
@@ -89,10 +89,18 @@ public:
     virtual druckstart::Pruefung pruefe(const Drucklayout& layout, const Druckwahl& wahl) const = 0;
     // The document's title: the printer's job name and the stem of a PDF's file name.
     virtual std::string dokumenttitel(const Druckwahl& wahl) const = 0;
-    // Prints the whole document on `drucker`; `fortschritt` hears each record (from 1 to
-    // SatzAnzahl) as it is placed. False when nothing was printed.
-    virtual bool drucke(Druckflaeche& drucker, Drucklayout& layout, const Druckwahl& wahl,
-                        const Fortschritt& fortschritt) const = 0;
+    // The whole document as the choice asks for it, with what it prints taken from the session
+    // now: it may run later, off the window's thread, after the session changed. It prints on
+    // the surface it is given; `fortschritt` hears each record (from 1 to SatzAnzahl) as it is
+    // placed. False when nothing was printed.
+    using Abzug = std::function<bool(Druckflaeche& drucker, Drucklayout& layout,
+                                     const Fortschritt& fortschritt)>;
+    virtual Abzug abzug(const Druckwahl& wahl) const = 0;
+    // Prints the whole document on `drucker` at once.
+    bool drucke(Druckflaeche& drucker, Drucklayout& layout, const Druckwahl& wahl,
+                const Fortschritt& fortschritt) const {
+        return abzug(wahl)(drucker, layout, fortschritt);
+    }
 };
 
 namespace druckauftrag {

@@ -81,8 +81,9 @@ std::string Temperaturauftrag::dokumenttitel(const Druckwahl&) const {
     return temperaturdruck::tabelle(q).Dokumenttitel;
 }
 
-bool Temperaturauftrag::drucke(Druckflaeche& drucker, Drucklayout& layout, const Druckwahl& wahl,
-                               const Fortschritt& fortschritt) const {
-    const Temperaturquelle q = quelle(wahl);
-    return temperaturdruck::DruckeTemperaturen(drucker, layout, q, fortschritt);
+Druckauftrag::Abzug Temperaturauftrag::abzug(const Druckwahl& wahl) const {
+    return [q = quelle(wahl)](Druckflaeche& drucker, Drucklayout& layout,
+                              const Fortschritt& fortschritt) {
+        return temperaturdruck::DruckeTemperaturen(drucker, layout, q, fortschritt);
+    };
 }

@@ -24,8 +24,7 @@ public:
     Seitenanzeige seitenInfo(Drucklayout& layout, const Druckwahl& wahl) const override;
     druckstart::Pruefung pruefe(const Drucklayout& layout, const Druckwahl& wahl) const override;
     std::string dokumenttitel(const Druckwahl& wahl) const override;
-    bool drucke(Druckflaeche& drucker, Drucklayout& layout, const Druckwahl& wahl,
-                const Fortschritt& fortschritt) const override;
+    Abzug abzug(const Druckwahl& wahl) const override;
 
     temperatur::Skala normSkala() const { return m_normSkala; }
     // What the job prints with the choice.

@@ -68,8 +68,9 @@ std::string Windchillauftrag::dokumenttitel(const Druckwahl& wahl) const {
     return windchilldruck::dokumenttitel(q);
 }
 
-bool Windchillauftrag::drucke(Druckflaeche& drucker, Drucklayout& layout, const Druckwahl& wahl,
-                              const Fortschritt& fortschritt) const {
-    const Windchillquelle q = quelle(wahl);
-    return windchilldruck::DruckeWindchill(drucker, layout, q, fortschritt);
+Druckauftrag::Abzug Windchillauftrag::abzug(const Druckwahl& wahl) const {
+    return [q = quelle(wahl)](Druckflaeche& drucker, Drucklayout& layout,
+                              const Fortschritt& fortschritt) {
+        return windchilldruck::DruckeWindchill(drucker, layout, q, fortschritt);
+    };
 }

@@ -8,7 +8,9 @@ namespace cupsbibliothek {
 
 // The functions the program asks the server with, by their own names.
 struct Cups {
+    decltype(&::cupsDoFileRequest) cupsDoFileRequest;
     decltype(&::cupsDoRequest) cupsDoRequest;
+    decltype(&::cupsEncodeOptions2) cupsEncodeOptions2;
     decltype(&::cupsEncryption) cupsEncryption;
     decltype(&::cupsLastError) cupsLastError;
     decltype(&::cupsLastErrorString) cupsLastErrorString;
@@ -19,6 +21,7 @@ struct Cups {
     decltype(&::httpConnect2) httpConnect2;
     decltype(&::httpSetTimeout) httpSetTimeout;
     decltype(&::ippAddBoolean) ippAddBoolean;
+    decltype(&::ippAddInteger) ippAddInteger;
     decltype(&::ippAddString) ippAddString;
     decltype(&::ippAddStrings) ippAddStrings;
     decltype(&::ippDelete) ippDelete;

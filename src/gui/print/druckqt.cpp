@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 std::shared_ptr<QtDrucker> QtDrucker::systemdrucker() {
@@ -16,7 +17,11 @@ std::shared_ptr<QtDrucker> QtDrucker::systemdrucker() {
 }
 
 std::shared_ptr<QtDrucker> QtDrucker::auf(std::shared_ptr<QPrinter> drucker) {
-    return std::shared_ptr<QtDrucker>(new QtDrucker(std::move(drucker)));
+    return std::shared_ptr<QtDrucker>(new QtDrucker(std::move(drucker), nullptr));
+}
+
+std::shared_ptr<QtDrucker> QtDrucker::auf(std::shared_ptr<QPdfWriter> schreiber) {
+    return std::shared_ptr<QtDrucker>(new QtDrucker(nullptr, std::move(schreiber)));
 }
 
 std::shared_ptr<QtDrucker> QtDrucker::pdf(const QString& datei, int dpi) {
@@ -37,55 +42,69 @@ std::shared_ptr<QtDrucker> QtDrucker::pdfWie(const QPrinter& vorbild, const QStr
     return pdf;
 }
 
-QtDrucker::QtDrucker(std::shared_ptr<QPrinter> drucker)
-    : m_drucker(std::move(drucker)), m_pdf(*m_drucker) {
-    m_drucker->setFullPage(false);
+QtDrucker::QtDrucker(std::shared_ptr<QPrinter> drucker, std::shared_ptr<QPdfWriter> schreiber)
+    : m_drucker(std::move(drucker)), m_schreiber(std::move(schreiber)) {
+    if (m_drucker) {
+        m_geraet = m_drucker.get();
+        m_pdf.emplace(*m_drucker);
+        m_drucker->setFullPage(false);
+    } else {
+        m_geraet = m_schreiber.get(); // draws inside the margins, as a printer not on full page
+    }
     baueSchrift();
 }
 
 QtDrucker::~QtDrucker() {
     if (m_maler && m_maler->isActive())
         m_maler->end();
-    m_pdf.verwirf();
+    if (m_pdf)
+        m_pdf->verwirf();
 }
 
 bool QtDrucker::istPdf() const {
-    return m_drucker->outputFormat() == QPrinter::PdfFormat;
+    return !m_drucker || m_drucker->outputFormat() == QPrinter::PdfFormat;
 }
 
 double QtDrucker::faktor() const {
-    return static_cast<double>(m_drucker->resolution()) / Einheiten;
+    const int dpi = m_drucker ? m_drucker->resolution() : m_schreiber->resolution();
+    return static_cast<double>(dpi) / Einheiten;
 }
 
 void QtDrucker::setzeAusrichtung(Ausrichtung ausrichtung) {
-    m_drucker->setPageOrientation(ausrichtung == Ausrichtung::Hochformat ? QPageLayout::Portrait
-                                                                         : QPageLayout::Landscape);
+    m_geraet->setPageOrientation(ausrichtung == Ausrichtung::Hochformat ? QPageLayout::Portrait
+                                                                        : QPageLayout::Landscape);
 }
 
 int QtDrucker::seitenBreite() const {
-    return m_drucker->pageLayout().paintRectPixels(Einheiten).width();
+    return m_geraet->pageLayout().paintRectPixels(Einheiten).width();
 }
 
 int QtDrucker::seitenHoehe() const {
-    return m_drucker->pageLayout().paintRectPixels(Einheiten).height();
+    return m_geraet->pageLayout().paintRectPixels(Einheiten).height();
 }
 
 void QtDrucker::setzeTitel(const std::string& titel) {
     m_titel = texte::q(titel);
-    m_drucker->setDocName(m_titel);
+    if (m_drucker)
+        m_drucker->setDocName(m_titel);
+    else
+        m_schreiber->setTitle(m_titel);
 }
 
 bool QtDrucker::beginne() {
-    m_pdf.leere();
-    // The preview draws pictures of the pages, never into a file.
-    const bool vorschau =
-        m_drucker->paintEngine() && m_drucker->paintEngine()->type() == QPaintEngine::Picture;
-    if (istPdf() && !vorschau && !m_pdf.beginne(texte::utf8(m_titel), m_ersetzbar))
-        return false;
+    if (m_pdf) {
+        m_pdf->leere();
+        // The preview draws pictures of the pages, never into a file.
+        const bool vorschau =
+            m_drucker->paintEngine() && m_drucker->paintEngine()->type() == QPaintEngine::Picture;
+        if (istPdf() && !vorschau && !m_pdf->beginne(texte::utf8(m_titel), m_ersetzbar))
+            return false;
+    }
     m_maler = std::make_unique<QPainter>();
-    if (!m_maler->begin(m_drucker.get())) {
+    if (!m_maler->begin(m_geraet)) {
         m_maler.reset();
-        m_pdf.verwirf();
+        if (m_pdf)
+            m_pdf->verwirf();
         return false;
     }
     // Texts paint their own white background; lines are one unit wide.
@@ -100,14 +119,15 @@ bool QtDrucker::beginne() {
 }
 
 void QtDrucker::neueSeite() {
-    m_drucker->newPage();
+    m_geraet->newPage();
 }
 
 void QtDrucker::beende() {
     if (m_maler)
         m_maler->end();
     m_maler.reset();
-    m_pdf.beende();
+    if (m_pdf)
+        m_pdf->beende();
 }
 
 void QtDrucker::setzeSchriftname(const std::string& name) {
@@ -183,5 +203,5 @@ void QtDrucker::setzeTexthintergrund(int grau) {
 
 std::string QtDrucker::ausgabeDatei() const {
     // As the system writes names: on Windows with backslashes only, on Linux by their bytes.
-    return pfade::alsBytes(QDir::toNativeSeparators(m_pdf.datei()));
+    return m_pdf ? pfade::alsBytes(QDir::toNativeSeparators(m_pdf->datei())) : std::string();
 }

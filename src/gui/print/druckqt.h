@@ -7,8 +7,11 @@
 #include <QPointF>
 #include <QString>
 #include <memory>
+#include <optional>
 
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 // A printer over Qt's print support. Every printer gets the same page: positions and sizes
@@ -25,12 +28,16 @@ public:
     // existing file of that name is replaced only when `ersetzen` (the user agreed to it).
     static std::shared_ptr<QtDrucker> pdfWie(const QPrinter& vorbild, const QString& datei,
                                              bool ersetzen = false);
+    // A PDF of a job for a print queue, into the writer's file as it stands. Unlike every
+    // QPrinter, a writer never asks the print server, so it may draw beside the window.
+    static std::shared_ptr<QtDrucker> auf(std::shared_ptr<QPdfWriter> schreiber);
     ~QtDrucker() override;
 
     // Output into a PDF file (a file chosen in the print dialog, or no printer installed).
     bool istPdf() const;
     // Whether this PDF stands in for a printer the machine does not have.
-    bool istErsatz() const { return m_pdf.istErsatz(); }
+    bool istErsatz() const { return m_pdf && m_pdf->istErsatz(); }
+    // The printer; only a surface made on one has it.
     QPrinter& qprinter() { return *m_drucker; }
     // The PDF file that the user agreed to replace (in a file dialog or Qt's print dialog);
     // a job into any other existing file is refused.
@@ -48,6 +55,7 @@ public:
     void setzeStil(Schriftstil stil) override;
     std::string schriftname() const override { return m_name; }
     int schriftgroesse() const override { return m_groesse; }
+    Schriftstil stil() const { return m_stil; }
     int textBreite(const std::string& text) override;
     int textHoehe(const std::string& text) override;
     void textAus(int x, int y, const std::string& text) override;
@@ -56,18 +64,20 @@ public:
     void fuelleRechteck(int x, int y, int breite, int hoehe, int grau) override;
     void setzeTexthintergrund(int grau) override;
     std::string ausgabeDatei() const override;
-    std::string ausgabeFehler() const override { return m_pdf.fehler(); }
+    std::string ausgabeFehler() const override { return m_pdf ? m_pdf->fehler() : ""; }
 
     static constexpr int Einheiten = 300; // device units per inch
 
 private:
-    explicit QtDrucker(std::shared_ptr<QPrinter> drucker);
+    QtDrucker(std::shared_ptr<QPrinter> drucker, std::shared_ptr<QPdfWriter> schreiber);
     void baueSchrift();
     double faktor() const;
 
-    std::shared_ptr<QPrinter> m_drucker;
+    std::shared_ptr<QPrinter> m_drucker;     // either a printer
+    std::shared_ptr<QPdfWriter> m_schreiber; // or a writer
+    QPagedPaintDevice* m_geraet;
     std::unique_ptr<QPainter> m_maler;
-    PdfSchreiber m_pdf;
+    std::optional<PdfSchreiber> m_pdf; // a printer's file
     QString m_ersetzbar;
     QString m_titel;
     std::string m_name = "Arial";

@@ -4,6 +4,7 @@
 #include "gui/dialog/meldung.h"
 #include "gui/print/druckdialogdatei.h"
 #include "gui/print/druckqt.h"
+#include "gui/print/druckserver.h"
 #include "gui/storage/ablage.h"
 #include "gui/ui/texte.h"
 
@@ -109,6 +110,13 @@ Ausgabe vorschau(QWidget* eltern, QPrinter& drucker, const QString& pdfVorschlag
                 if (frage.exec() != QDialog::Accepted)
                     return;
                 datei.benenne(drucker);
+                if (druckserver::sendetSelbst() &&
+                    drucker.outputFormat() == QPrinter::NativeFormat &&
+                    !drucker.printerName().isEmpty()) {
+                    ausgabe.warteschlange = true;
+                    dialog.accept();
+                    return;
+                }
                 ersetzbar = bestaetigt ? drucker.outputFileName() : QString();
                 seiten->print();
             }

@@ -34,6 +34,9 @@ Druckerwahl waehleDrucker(QWidget* eltern, QPrinter& drucker, const QString& pdf
 struct Ausgabe {
     bool gedruckt = false;
     std::shared_ptr<Druckflaeche> flaeche;
+    // Printing from the preview chose a print queue that the program hands jobs to itself
+    // (druckserver::sendetSelbst()): nothing ran, the caller hands the job over.
+    bool warteschlange = false;
 };
 
 // Shows the pages of `auftrag` on `drucker` in the preview window (objectName "Vorschau").

@@ -95,7 +95,7 @@ void TForm4::setzeDruckerquelle(Druckerquelle quelle) {
     m_drucker.setzeQuelle(std::move(quelle));
 }
 
-void TForm4::setzeMitschrift(std::function<void(const Druckaufnahme&)> mitschrift) {
+void TForm4::setzeMitschrift(Mitschrift mitschrift) {
     m_mitschrift = std::move(mitschrift);
 }
 

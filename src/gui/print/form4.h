@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/druckaufnahme.h"
 #include "core/print/druckauftrag.h"
 #include "core/print/drucklayout.h"
 #include "gui/print/druckerwahl.h"
@@ -8,10 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct Sitzung;
-class Druckaufnahme;
 class QComboBox;
+class QtDrucker;
 class QGroupBox;
 class QLabel;
 class Prozentanzeige;
@@ -41,7 +43,8 @@ public:
     // unless set.
     void setzeDruckerquelle(Druckerquelle quelle);
     // Hears the recording of every run of the job: printer, preview pages and PDF alike.
-    void setzeMitschrift(std::function<void(const Druckaufnahme&)> mitschrift);
+    using Mitschrift = std::function<void(const std::vector<Druckaufnahme::Befehl>&)>;
+    void setzeMitschrift(Mitschrift mitschrift);
 
     const Drucklayout& layout() const { return m_layout; }
 
@@ -54,6 +57,8 @@ private:
     void RB_Click();
     void DatenCheck();
     void DruckeDaten();
+    // The job drawn and handed to the queue of `drucker` beside the window's thread.
+    void druckeInWarteschlange(QtDrucker& drucker, int letzter);
     void DruckerClick();
     // Asks the print server beside the window whether it answers; when it is silent, says
     // so and gives false.
@@ -74,6 +79,8 @@ private:
     bool meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsch);
     void zeigeInfo(const std::string& text);
     bool meldeMitServer(Druckflaeche& d, bool gedruckt, int letzter, long long seit);
+    // Shows what the job left; true when it printed what it was to print.
+    bool sage(const druckauftrag::Ausgang& ausgang);
     bool frageDruckserver(const QString& was, const std::string& name,
                           druckauftrag::Auftragsstand& stand,
                           std::function<druckauftrag::Auftragsstand(int&)> frage, int& letzter,
@@ -88,7 +95,7 @@ private:
     std::unique_ptr<Druckauftrag> m_naechster; // the job of the next opening
     std::unique_ptr<Druckauftrag> m_auftrag;
     Druckerauswahl m_drucker;
-    std::function<void(const Druckaufnahme&)> m_mitschrift;
+    Mitschrift m_mitschrift;
     Drucklayout m_layout;
 
     RadioGruppe* m_rg1;

@@ -10,6 +10,7 @@
 #include "gui/print/form4.h"
 #include "gui/print/form4_texte.h"
 #include "gui/print/hintergrund.h"
+#include "gui/print/warteschlangendruck.h"
 #include "gui/storage/ablage.h"
 #include "gui/storage/pfade.h"
 #include "gui/ui/prozentanzeige.h"
@@ -98,7 +99,7 @@ bool TForm4::fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche) {
     if (m_mitschrift) {
         Druckaufnahme aufnahme(d);
         gedruckt = m_auftrag->drucke(aufnahme, layout, w, fortschritt);
-        m_mitschrift(aufnahme);
+        m_mitschrift(aufnahme.befehle());
     } else {
         gedruckt = m_auftrag->drucke(d, layout, w, fortschritt);
     }
@@ -114,8 +115,11 @@ void TForm4::zeigeInfo(const std::string& text) {
 }
 
 bool TForm4::meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsch) {
-    const druckauftrag::Bescheid b =
-        druckauftrag::bescheid(druckerwahl::ausgang(d, gedruckt, pdfAufWunsch));
+    return sage(druckerwahl::ausgang(d, gedruckt, pdfAufWunsch));
+}
+
+bool TForm4::sage(const druckauftrag::Ausgang& ausgang) {
+    const druckauftrag::Bescheid b = druckauftrag::bescheid(ausgang);
     if (!b.meldung.empty())
         zeigeInfo(b.meldung);
     return b.ok;
@@ -142,6 +146,10 @@ void TForm4::DruckeDaten() {
             zeigeInfo(b.meldung);
             return;
         }
+        if (druckserver::sendetSelbst()) {
+            druckeInWarteschlange(*qt, letzter);
+            return;
+        }
     }
     const bool gedruckt = fuehreAus(*d, m_layout, false);
     m_drucker.vergissDatei();
@@ -165,10 +173,63 @@ bool TForm4::meldeMitServer(Druckflaeche& d, bool gedruckt, int letzter, long lo
                 egal, druckauftrag::Auftragsstand::Art::OhneBescheid))
             a.stand = {druckauftrag::Auftragsstand::Art::OhneBescheid, name, {}};
     }
-    const druckauftrag::Bescheid b = druckauftrag::bescheid(a);
-    if (!b.meldung.empty())
-        zeigeInfo(b.meldung);
-    return b.ok;
+    return sage(a);
+}
+
+void TForm4::druckeInWarteschlange(QtDrucker& drucker, int letzter) {
+    const warteschlangendruck::Auftrag auftrag = warteschlangendruck::von(drucker, dokumenttitel());
+    // All the work touches is its own: after "Abbrechen" it may still run a moment alone.
+    struct Lauf {
+        std::atomic<std::int32_t> position = 0;
+        std::vector<Druckaufnahme::Befehl> befehle;
+        warteschlangendruck::Ergebnis ergebnis;
+    };
+    auto lauf = std::make_shared<Lauf>();
+    const auto zeichne = [abzug = m_auftrag->abzug(wahl()), layout = m_layout, lauf,
+                          aufnehmen = bool(m_mitschrift)](Druckflaeche& d) mutable {
+        const auto fortschritt = [&lauf](std::int32_t i) { lauf->position = i; };
+        if (!aufnehmen)
+            return abzug(d, layout, fortschritt);
+        Druckaufnahme aufnahme(d);
+        const bool gedruckt = abzug(aufnahme, layout, fortschritt);
+        lauf->befehle = aufnahme.befehle();
+        return gedruckt;
+    };
+    m_prozent1->setMaximum(m_layout.SatzAnzahl);
+    m_prozent1->setValue(0);
+    m_prozent1->show();
+    const hintergrund::Ende ende = hintergrund::warte(
+        this, q(t::Uebergabe).arg(q(auftrag.sendung.warteschlange)),
+        [auftrag, zeichne, lauf](const std::atomic<bool>& aufhoeren) {
+            lauf->ergebnis = warteschlangendruck::fuehreAus(auftrag, zeichne, aufhoeren);
+        },
+        druckserver::WarteMs + 5000, [this, lauf] { m_prozent1->setzePosition(lauf->position); });
+    m_prozent1->hide();
+    activateWindow();
+    m_drucker.vergissDatei();
+    zeigeZiel();
+    if (ende == hintergrund::Ende::Abgebrochen)
+        return;
+    druckauftrag::Ausgang a;
+    a.gedruckt = true;
+    a.stand = {druckauftrag::Auftragsstand::Art::OhneBescheid, auftrag.sendung.warteschlange, {}};
+    if (ende == hintergrund::Ende::Fertig) {
+        const warteschlangendruck::Ergebnis& e = lauf->ergebnis;
+        if (m_mitschrift)
+            m_mitschrift(lauf->befehle);
+        a.gedruckt = e.gedruckt;
+        a.fehler = e.fehler;
+        a.stand = e.stand;
+        // The server took it: what became of it is asked as after any job.
+        if (a.gedruckt && a.fehler.empty() &&
+            a.stand.art == druckauftrag::Auftragsstand::Art::Angenommen) {
+            if (meldeMitServer(drucker, true, e.job > 0 ? e.job - 1 : letzter, 0))
+                close();
+            return;
+        }
+    }
+    if (sage(a))
+        close();
 }
 
 // Asks the print server beside the window's thread: the window keeps answering and offers
@@ -186,7 +247,9 @@ bool TForm4::frageDruckserver(const QString& was, const std::string& name,
     antwort->letzter = letzter;
     const hintergrund::Ende ende = hintergrund::warte(
         this, was,
-        [frage = std::move(frage), antwort] { antwort->stand = frage(antwort->letzter); },
+        [frage = std::move(frage), antwort](const std::atomic<bool>&) {
+            antwort->stand = frage(antwort->letzter);
+        },
         druckserver::WarteMs + 5000);
     activateWindow();
     if (ende == hintergrund::Ende::Abgebrochen)
@@ -205,7 +268,8 @@ bool TForm4::frageDruckserver(const QString& was, const std::string& name,
 bool TForm4::pruefeDruckserver() {
     auto antwortet = std::make_shared<std::atomic<bool>>(true);
     const hintergrund::Ende ende = hintergrund::warte(
-        this, q(t::FrageServer), [antwortet] { antwortet->store(druckserver::antwortet()); },
+        this, q(t::FrageServer),
+        [antwortet](const std::atomic<bool>&) { antwortet->store(druckserver::antwortet()); },
         druckserver::WarteMs + 5000);
     if (ende == hintergrund::Ende::Fertig && antwortet->load())
         return true;
@@ -214,6 +278,9 @@ bool TForm4::pruefeDruckserver() {
 }
 
 void TForm4::DruckerClick() {
+    // Qt's print dialog begins by asking the server for its printers, as the options did.
+    if (!pruefeDruckserver())
+        return;
     const bool genommen = m_drucker.waehle(this, dokumenttitel(), pdfVorschlag());
     activateWindow();
     if (!genommen)
@@ -237,6 +304,11 @@ void TForm4::VorschauClick() {
             return fuehreAus(d, eigenes, true);
         });
     activateWindow();
+    if (a.warteschlange) {
+        // As "&Drucken" on the printer the preview's print dialog left.
+        DruckeDaten();
+        return;
+    }
     if (a.flaeche) {
         m_drucker.vergissDatei();
         zeigeZiel();

@@ -42,6 +42,7 @@ inline constexpr const char* ServerStumm =
 inline constexpr const char* FrageVorher = "Der Druckserver der Warteschlange „%1“ wird gefragt …";
 inline constexpr const char* FrageNachher =
     "Der Druckserver der Warteschlange „%1“ wird nach dem Ausdruck gefragt …";
+inline constexpr const char* Uebergabe = "Der Ausdruck wird an die Warteschlange „%1“ übergeben …";
 
 // Names that screen readers read.
 inline constexpr const char* SchrifthoeheName = "Schrifthöhe in Punkt";

@@ -56,10 +56,12 @@ private:
 
 } // namespace
 
-Ende warte(QWidget* eltern, const QString& was, std::function<void()> arbeit, int ms) {
+Ende warte(QWidget* eltern, const QString& was, Arbeit arbeit, int ms,
+           const std::function<void()>& zwischendurch) {
     struct Stand {
         std::mutex m;
         std::condition_variable fertigGeworden;
+        std::atomic<bool> aufhoeren = false;
         bool fertig = false;
         bool istFertig() {
             const std::lock_guard<std::mutex> sperre(m);
@@ -68,7 +70,7 @@ Ende warte(QWidget* eltern, const QString& was, std::function<void()> arbeit, in
     };
     auto stand = std::make_shared<Stand>();
     std::thread([arbeit = std::move(arbeit), stand] {
-        arbeit();
+        arbeit(stand->aufhoeren);
         {
             const std::lock_guard<std::mutex> sperre(stand->m);
             stand->fertig = true;
@@ -100,6 +102,8 @@ Ende warte(QWidget* eltern, const QString& was, std::function<void()> arbeit, in
     Ende ende = Ende::Fertig;
     QTimer nachsehen;
     QObject::connect(&nachsehen, &QTimer::timeout, &schleife, [&] {
+        if (zwischendurch)
+            zwischendurch();
         if (stand->istFertig())
             schleife.quit();
     });
@@ -119,7 +123,10 @@ Ende warte(QWidget* eltern, const QString& was, std::function<void()> arbeit, in
     frist.start(ms);
     if (!stand->istFertig())
         schleife.exec();
-    return stand->istFertig() ? Ende::Fertig : ende;
+    if (stand->istFertig())
+        return Ende::Fertig;
+    stand->aufhoeren = true;
+    return ende;
 }
 
 } // namespace hintergrund

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <functional>
 
 class QWidget;
@@ -9,11 +10,16 @@ class QWidget;
 // thread. An answer within 50 ms is simply waited for; after that the windows keep painting
 // but take no input, and after a moment a box says what it waits for and offers "Abbrechen".
 // The work must own all it touches: after a cancel or the time limit it goes on alone and its
-// result is thrown away.
+// result is thrown away; `aufhoeren` is set then, for work that can stop early.
 namespace hintergrund {
 
 enum class Ende { Fertig, Abgebrochen, Zeit };
 
-Ende warte(QWidget* eltern, const QString& was, std::function<void()> arbeit, int ms);
+using Arbeit = std::function<void(const std::atomic<bool>& aufhoeren)>;
+
+// `zwischendurch` runs on the window's thread every few milliseconds while the work runs: to
+// show how far it got.
+Ende warte(QWidget* eltern, const QString& was, Arbeit arbeit, int ms,
+           const std::function<void()>& zwischendurch = {});
 
 } // namespace hintergrund

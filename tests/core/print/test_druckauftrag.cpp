@@ -174,4 +174,33 @@ TEST(Temperaturauftrag, normlisteDerSkalaDerEingabe) {
     EXPECT_EQ(layout.SeitenAnzahl, 9);
 }
 
+// A job taken from the session prints what the lists held then, also when it runs after
+// they changed: the print options draw it beside the window, which goes on meanwhile.
+TEST(Abzug, drucktDieListenVonDamals) {
+    Sitzung sitzung;
+    sitzung.Typ = 41;
+    for (const char* k : {"1", "2", "3"})
+        sitzung.Temperatursaetze.einfuegen({k, "0", "0"});
+    const Temperaturauftrag auftrag(sitzung, temperatur::fokus::feld(temperatur::Skala::Kelvin));
+    Druckaufnahme vorher;
+    Drucklayout layout;
+    const Druckwahl wahl;
+    auftrag.messeSeite(vorher, wahl, layout);
+    auftrag.seitenInfo(layout, wahl);
+    const Drucklayout gemessen = layout;
+    ASSERT_TRUE(auftrag.drucke(vorher, layout, wahl, {}));
+
+    const Druckauftrag::Abzug abzug = auftrag.abzug(wahl);
+    sitzung.Temperatursaetze.leeren();
+    sitzung.Temperatursaetze.einfuegen({"9", "9", "9"});
+    Druckaufnahme spaeter;
+    Drucklayout eigenes = gemessen;
+    Drucklayout gemessenSpaeter;
+    auftrag.messeSeite(spaeter, wahl, gemessenSpaeter);
+    std::int32_t zuletzt = 0;
+    ASSERT_TRUE(abzug(spaeter, eigenes, [&](std::int32_t i) { zuletzt = i; }));
+    EXPECT_EQ(zuletzt, 3);
+    EXPECT_EQ(spaeter.befehle(), vorher.befehle());
+}
+
 } // namespace

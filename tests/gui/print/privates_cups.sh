@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs a test program against a cupsd of its own: its own folders, its own socket, no other
 # program's queues, stopped by its process id at the end. The test adds and changes queues
-# there as it needs (CUPS_SERVER names the socket). Needs root (cupsd, lpadmin); exits 77
-# (skipped) otherwise or without cupsd. Usage: privates_cups.sh PROGRAM [ARGS]
+# there as it needs (CUPS_SERVER names the socket); the documents of its jobs stay in its
+# spool folder, their attributes written there at once. Needs root (cupsd, lpadmin); exits
+# 77 (skipped) otherwise or without cupsd. Usage: privates_cups.sh PROGRAM [ARGS]
 set -u
 if [ "$(id -u)" -ne 0 ]; then
     echo "skipped: a cupsd of its own needs root"
@@ -33,6 +34,8 @@ cat > "$D/etc/cupsd.conf" <<EOT
 Listen $D/cups.sock
 Browsing No
 WebInterface No
+PreserveJobFiles Yes
+DirtyCleanInterval 0
 LogLevel warn
 DefaultAuthType Basic
 <Location />

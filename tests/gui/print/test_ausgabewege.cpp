@@ -69,7 +69,7 @@ class Ausgabewege : public EuroDruckoptionen {
 protected:
     void SetUp() override {
         EuroDruckoptionen::SetUp();
-        form4->setzeMitschrift([this](const Druckaufnahme& a) { laeufe.push_back(a.befehle()); });
+        form4->setzeMitschrift([this](const auto& befehle) { laeufe.push_back(befehle); });
     }
 
     QAbstractButton* knopf(const char* name) { return kind<QAbstractButton>(form4.get(), name); }

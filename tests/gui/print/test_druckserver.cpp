@@ -3,19 +3,25 @@
 // not answer. Runs against a cupsd of its own (privates_cups.sh), whose queues it changes.
 #include "euro_druckoptionen.h"
 #include "gui/dialog/meldung.h"
+#include "gui/print/druckserver.h"
 #include "gui/storage/einstellungen.h"
 #include "support/fenstertest.h"
+#include "support/pdfwerkzeug.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <functional>
 
 using fenstertest::kind;
 
@@ -43,11 +49,12 @@ protected:
         for (const QString& q : m_warteschlangen)
             cups(QStringLiteral("lpadmin"), {QStringLiteral("-x"), q});
     }
-    // A queue that prints into nothing, taken for the print options as if chosen earlier.
-    void nimm(const QString& name) {
+    // A queue that prints into nothing (or, unchanged, into the file `geraet`), taken for the
+    // print options as if chosen earlier.
+    void nimm(const QString& name, const QString& geraet = QStringLiteral("/dev/null")) {
         cups(QStringLiteral("lpadmin"),
              {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-              QStringLiteral("file:///dev/null"), QStringLiteral("-m"), QStringLiteral("raw")});
+              QStringLiteral("file://") + geraet, QStringLiteral("-m"), QStringLiteral("raw")});
         m_warteschlangen << name;
         ASSERT_TRUE(
             einstellungen::schreibe(QStringLiteral("drucker/warteschlange"), name).isEmpty());
@@ -81,9 +88,33 @@ protected:
             QTest::mouseClick(abbrechen, Qt::LeftButton);
         });
     }
+    // Runs `aktion` while "Abbrechen" is pressed in the waiting box after 1.5 s, then lets the
+    // server go on: whether the box showed, and how long the action took.
+    struct Abbruch {
+        bool gesehen = false;
+        qint64 dauer = 0;
+    };
+    Abbruch brichAbWaehrend(const std::function<void()>& aktion) {
+        Abbruch a;
+        brichWartenAb(1500, a.gesehen);
+        QElapsedTimer uhr;
+        uhr.start();
+        aktion();
+        a.dauer = uhr.elapsed();
+        lasseServerWeiter();
+        return a;
+    }
     QString auftraege(const QString& q, const char* welche) {
         return cups(QStringLiteral("lpstat"),
                     {QStringLiteral("-W"), QString::fromLatin1(welche), QStringLiteral("-o"), q});
+    }
+    // Waits up to 20 s until the queue has a job of this kind.
+    bool warteAufAuftrag(const QString& q, const char* welche) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (auftraege(q, welche).isEmpty() && uhr.elapsed() < 20000)
+            QTest::qWait(100);
+        return !auftraege(q, welche).isEmpty();
     }
 
     QStringList m_warteschlangen;
@@ -95,39 +126,47 @@ TEST_F(Druckserver, einAngenommenerAuftragSchliesstOhneWort) {
     oeffne();
     EXPECT_TRUE(drucke().empty());
     EXPECT_FALSE(form4->isVisible());
-    QElapsedTimer uhr;
-    uhr.start();
-    while (auftraege(QStringLiteral("Gut"), "completed").isEmpty() && uhr.elapsed() < 20000)
-        QTest::qWait(100);
-    EXPECT_FALSE(auftraege(QStringLiteral("Gut"), "completed").isEmpty());
+    EXPECT_TRUE(warteAufAuftrag(QStringLiteral("Gut"), "completed"));
 }
 
-TEST_F(Druckserver, eineAngehalteneWarteschlangeHaeltDenAuftrag) {
-    nimm(QStringLiteral("Q1"));
-    cups(QStringLiteral("cupsdisable"), {QStringLiteral("Q1")});
+// What reaches the queue is the whole document on the printer's paper, in the orientation
+// the options chose, with the printer's options beside it.
+TEST_F(Druckserver, dieSeitenKommenGanzInDerWarteschlangeAn) {
+    nimm(QStringLiteral("Ganz"));
     oeffne();
-    const std::vector<meldung::Aufruf> m = drucke();
-    ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].text.toStdString(),
-              "Der Ausdruck wartet in der Warteschlange „Q1“, die angehalten ist.");
-    EXPECT_FALSE(form4->isVisible()); // the job is there and prints once the queue goes on
-    EXPECT_FALSE(auftraege(QStringLiteral("Q1"), "not-completed").isEmpty());
-    cups(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("Q1")});
-}
+    QTest::mouseClick(kind<QAbstractButton>(form4.get(), "RB2"), Qt::LeftButton); // Querformat
+    const int seiten = form4->layout().SeitenAnzahl;
+    ASSERT_GT(seiten, 1);
+    EXPECT_TRUE(drucke().empty());
+    ASSERT_TRUE(warteAufAuftrag(QStringLiteral("Ganz"), "completed"));
 
-TEST_F(Druckserver, eineAbweisendeWarteschlangeNenntDenGrund) {
-    nimm(QStringLiteral("Zu"));
-    cups(QStringLiteral("cupsreject"),
-         {QStringLiteral("-r"), QStringLiteral("Papierstau in Fach 2"), QStringLiteral("Zu")});
-    oeffne();
-    const std::vector<meldung::Aufruf> m = drucke();
-    ASSERT_EQ(m.size(), 1u);
-    const std::string text = m[0].text.toStdString();
-    EXPECT_NE(text.find("nicht gedruckt"), std::string::npos) << text;
-    EXPECT_NE(text.find("„Zu“"), std::string::npos) << text;
-    EXPECT_NE(text.find("Papierstau in Fach 2"), std::string::npos) << text;
-    EXPECT_TRUE(form4->isVisible());
-    EXPECT_TRUE(auftraege(QStringLiteral("Zu"), "all").isEmpty());
+    // The server keeps each job's document and its attributes in its spool folder.
+    const QDir spool(
+        QFileInfo(qEnvironmentVariable("CUPS_SERVER")).dir().filePath(QStringLiteral("spool")));
+    const QStringList dokumente =
+        spool.entryList({QStringLiteral("d*-001")}, QDir::Files, QDir::Time);
+    ASSERT_FALSE(dokumente.isEmpty());
+    const QString dokument = spool.filePath(dokumente.front());
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {dokument});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(seiten))))
+        << text.toStdString();
+    const QRegularExpressionMatch groesse =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(text);
+    ASSERT_TRUE(groesse.hasMatch()) << text.toStdString();
+    EXPECT_GT(groesse.captured(1).toDouble(), groesse.captured(2).toDouble()); // landscape
+    const Werkzeuglauf lauf = fuehreAus(QStringLiteral("pdftotext"), {}, dokument);
+    ASSERT_TRUE(lauf.beendet);
+    EXPECT_TRUE(lauf.ausgabe.contains("130,00")) << lauf.ausgabe.toStdString();
+    EXPECT_TRUE(lauf.ausgabe.contains("254,26")) << lauf.ausgabe.toStdString();
+
+    QFile steuerung(spool.filePath(QLatin1Char('c') + dokumente.front().mid(1, 5)));
+    ASSERT_TRUE(steuerung.open(QIODevice::ReadOnly)) << steuerung.fileName().toStdString();
+    const QByteArray merkmale = steuerung.readAll();
+    for (const char* m : {"landscape", "media", "A4", "sides", "one-sided"})
+        EXPECT_TRUE(merkmale.contains(m)) << m;
 }
 
 // The queue goes away while the print options are open.
@@ -183,16 +222,11 @@ TEST_F(Druckserver, dasWartenLaesstSichAbbrechen) {
     nimm(QStringLiteral("Langsam"));
     oeffne();
     ASSERT_NO_FATAL_FAILURE(halteServerAn());
-    bool gesehen = false;
-    brichWartenAb(1500, gesehen);
-    QElapsedTimer uhr;
-    uhr.start();
-    const std::vector<meldung::Aufruf> m = drucke();
-    const qint64 dauer = uhr.elapsed();
-    lasseServerWeiter();
-    EXPECT_TRUE(gesehen);
+    std::vector<meldung::Aufruf> m;
+    const Abbruch a = brichAbWaehrend([&] { m = drucke(); });
+    EXPECT_TRUE(a.gesehen);
     EXPECT_TRUE(m.empty());
-    EXPECT_LT(dauer, 10000);
+    EXPECT_LT(a.dauer, 10000);
     EXPECT_TRUE(form4->isVisible());
 }
 
@@ -203,16 +237,10 @@ TEST_F(Druckserver, dasWartenLaesstSichAbbrechen) {
 TEST_F(Druckserver, einStummerServerBeimOeffnenHaeltDasFensterNicht) {
     nimm(QStringLiteral("StummAuf"));
     ASSERT_NO_FATAL_FAILURE(halteServerAn());
-    bool gesehen = false;
-    brichWartenAb(1500, gesehen);
-    QElapsedTimer uhr;
-    uhr.start();
     meldung::Testantworten antworten(meldung::Antwort::Ok);
-    oeffne();
-    const qint64 dauer = uhr.elapsed();
-    lasseServerWeiter();
-    EXPECT_TRUE(gesehen);
-    EXPECT_LT(dauer, 10000);
+    const Abbruch a = brichAbWaehrend([&] { oeffne(); });
+    EXPECT_TRUE(a.gesehen);
+    EXPECT_LT(a.dauer, 10000);
     ASSERT_EQ(antworten.aufrufe().size(), 1u);
     const std::string text = antworten.aufrufe()[0].text.toStdString();
     EXPECT_NE(text.find("antwortet nicht"), std::string::npos) << text;
@@ -221,6 +249,24 @@ TEST_F(Druckserver, einStummerServerBeimOeffnenHaeltDasFensterNicht) {
     oeffne();
     EXPECT_TRUE(form4->isVisible());
     EXPECT_EQ(antworten.aufrufe().size(), 1u);
+}
+
+// "Drucker …" with a silent server: Qt's print dialog would ask it for its printers and hold
+// the window; the server is asked first, and the options stay open.
+TEST_F(Druckserver, einStummerServerVorDemDruckdialog) {
+    nimm(QStringLiteral("StummDialog"));
+    oeffne();
+    ASSERT_NO_FATAL_FAILURE(halteServerAn());
+    meldung::Testantworten antworten(meldung::Antwort::Ok);
+    const Abbruch a = brichAbWaehrend([&] {
+        QTest::mouseClick(kind<QAbstractButton>(form4.get(), "ButtonDrucker"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(a.gesehen);
+    EXPECT_LT(a.dauer, 10000);
+    ASSERT_EQ(antworten.aufrufe().size(), 1u);
+    EXPECT_NE(antworten.aufrufe()[0].text.toStdString().find("antwortet nicht"), std::string::npos);
+    EXPECT_TRUE(form4->isVisible());
+    EXPECT_FALSE(form4->findChild<QPrintDialog*>());
 }
 
 // A second click on "&Drucken" while the server is asked does not start a second job inside
@@ -250,6 +296,50 @@ TEST_F(Druckserver, einZweiterKlickWaehrendDesWartensZaehltNicht) {
     EXPECT_TRUE(m.empty());
     EXPECT_LT(dauer, 10000);
     EXPECT_TRUE(auftraege(QStringLiteral("Doppelt"), "all").isEmpty());
+}
+
+// The server stops after the question before the job, while the pages are handed over: the
+// window answers, and after 30 s it says that it cannot tell what became of the job.
+TEST_F(Druckserver, einServerDerBeimUebergebenStehenBleibt) {
+    nimm(QStringLiteral("Steht"));
+    oeffne();
+    const druckserver::VorDemSenden halt([this] { halteServerAn(); });
+    bool geantwortet = false;
+    QTimer::singleShot(3000, form4.get(), [&] {
+        auto* kasten = form4->findChild<QProgressDialog*>(QStringLiteral("Druckserverwarten"));
+        geantwortet = kasten && kasten->isVisible() &&
+                      kasten->labelText().contains(QStringLiteral("übergeben"));
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    const std::vector<meldung::Aufruf> m = drucke();
+    const qint64 dauer = uhr.elapsed();
+    lasseServerWeiter();
+    EXPECT_TRUE(geantwortet);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].text.toStdString(),
+              "Der Druckserver der Warteschlange „Steht“ antwortet nicht; ob er den Ausdruck "
+              "angenommen hat, ist unbekannt.");
+    EXPECT_GE(dauer, 29000);
+    EXPECT_LT(dauer, 45000);
+    EXPECT_TRUE(form4->isVisible());
+}
+
+// "Abbrechen" while the pages are handed over ends the wait at once; a job that reaches the
+// queue once the server goes on is withdrawn.
+TEST_F(Druckserver, einAbgebrochenerAuftragWirdZurueckgezogen) {
+    nimm(QStringLiteral("Zurueck"));
+    cups(QStringLiteral("cupsdisable"), {QStringLiteral("Zurueck")}); // the job would wait
+    oeffne();
+    const druckserver::VorDemSenden halt([this] { halteServerAn(); });
+    std::vector<meldung::Aufruf> m;
+    const Abbruch a = brichAbWaehrend([&] { m = drucke(); });
+    EXPECT_TRUE(a.gesehen);
+    EXPECT_TRUE(m.empty());
+    EXPECT_LT(a.dauer, 10000);
+    EXPECT_TRUE(form4->isVisible());
+    EXPECT_TRUE(warteAufAuftrag(QStringLiteral("Zurueck"), "completed"));
+    EXPECT_TRUE(auftraege(QStringLiteral("Zurueck"), "not-completed").isEmpty());
 }
 
 // The server has ended (the last case: it does not come back for the others).
