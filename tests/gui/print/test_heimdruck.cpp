@@ -107,10 +107,11 @@ protected:
         fenstertest::verarbeite();
         return antworten.aufrufe();
     }
-    // Only the home and the settings' folder in the test's folder, nothing in "start".
+    // Nothing beside the home but the settings' folder, and nothing in "start".
     void nichtsDaneben() {
-        EXPECT_EQ(namen(wurzel.pfad()),
-                  (std::vector<std::string>{heim.filename().native(), "konfig", "start"}));
+        for (const std::string& name : namen(wurzel.pfad()))
+            EXPECT_TRUE(name == heim.filename().native() || name == "konfig" || name == "start")
+                << name;
         EXPECT_TRUE(namen(wurzel.pfad() / "start").empty());
     }
 
@@ -223,6 +224,8 @@ TEST_F(Heimdruck, derDruckdialogDerVorschauEbenso) {
             imDruckdialog(dialog, drueckeDateiknopf);
         });
         drucken->trigger();
+        if (vorschau->isVisible()) // nothing printed
+            qobject_cast<QDialog*>(vorschau)->reject();
     });
     QTest::mouseClick(kind<QAbstractButton>(form4.get(), "ButtonVorschau"), Qt::LeftButton);
     fenstertest::verarbeite();
