@@ -49,12 +49,11 @@ protected:
         for (const QString& q : m_warteschlangen)
             cups(QStringLiteral("lpadmin"), {QStringLiteral("-x"), q});
     }
-    // A queue that prints into nothing (or, unchanged, into the file `geraet`), taken for the
-    // print options as if chosen earlier.
-    void nimm(const QString& name, const QString& geraet = QStringLiteral("/dev/null")) {
+    // A queue that prints into nothing, taken for the print options as if chosen earlier.
+    void nimm(const QString& name) {
         cups(QStringLiteral("lpadmin"),
              {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-              QStringLiteral("file://") + geraet, QStringLiteral("-m"), QStringLiteral("raw")});
+              QStringLiteral("file:///dev/null"), QStringLiteral("-m"), QStringLiteral("raw")});
         m_warteschlangen << name;
         ASSERT_TRUE(
             einstellungen::schreibe(QStringLiteral("drucker/warteschlange"), name).isEmpty());
@@ -167,6 +166,34 @@ TEST_F(Druckserver, dieSeitenKommenGanzInDerWarteschlangeAn) {
     const QByteArray merkmale = steuerung.readAll();
     for (const char* m : {"landscape", "media", "A4", "sides", "one-sided"})
         EXPECT_TRUE(merkmale.contains(m)) << m;
+}
+
+TEST_F(Druckserver, eineAngehalteneWarteschlangeHaeltDenAuftrag) {
+    nimm(QStringLiteral("Q1"));
+    cups(QStringLiteral("cupsdisable"), {QStringLiteral("Q1")});
+    oeffne();
+    const std::vector<meldung::Aufruf> m = drucke();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].text.toStdString(),
+              "Der Ausdruck wartet in der Warteschlange „Q1“, die angehalten ist.");
+    EXPECT_FALSE(form4->isVisible()); // the job is there and prints once the queue goes on
+    EXPECT_FALSE(auftraege(QStringLiteral("Q1"), "not-completed").isEmpty());
+    cups(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("Q1")});
+}
+
+TEST_F(Druckserver, eineAbweisendeWarteschlangeNenntDenGrund) {
+    nimm(QStringLiteral("Zu"));
+    cups(QStringLiteral("cupsreject"),
+         {QStringLiteral("-r"), QStringLiteral("Papierstau in Fach 2"), QStringLiteral("Zu")});
+    oeffne();
+    const std::vector<meldung::Aufruf> m = drucke();
+    ASSERT_EQ(m.size(), 1u);
+    const std::string text = m[0].text.toStdString();
+    EXPECT_NE(text.find("nicht gedruckt"), std::string::npos) << text;
+    EXPECT_NE(text.find("„Zu“"), std::string::npos) << text;
+    EXPECT_NE(text.find("Papierstau in Fach 2"), std::string::npos) << text;
+    EXPECT_TRUE(form4->isVisible());
+    EXPECT_TRUE(auftraege(QStringLiteral("Zu"), "all").isEmpty());
 }
 
 // The queue goes away while the print options are open.
