@@ -36,6 +36,7 @@ Wahl speichern(QWidget* eltern, const Aufruf& aufruf) {
     QFileDialog dialog(eltern, aufruf.titel, start.fuerQt(), aufruf.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(aufruf.endung);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !aufruf.fragen);
     dialog.selectFile(start.fuerQt());
     Wahl wahl = zeige(dialog);
     wahl.datei = start.zurueck(wahl.datei);
@@ -87,7 +88,8 @@ Wahl zeige(QFileDialog& dialog) {
     QObject::connect(&dialog, &QDialog::accepted, &dialog, [&] {
         if (!dialog.selectedFiles().isEmpty())
             wahl.datei = dialog.selectedFiles().front();
-        wahl.ersetzen = wirdBestaetigt(wahl.datei);
+        wahl.ersetzen =
+            !dialog.testOption(QFileDialog::DontConfirmOverwrite) && wirdBestaetigt(wahl.datei);
     });
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -97,7 +99,7 @@ Wahl zeige(QFileDialog& dialog) {
 Testwahl::Testwahl(std::function<QString(const Aufruf&)> antwort)
     : m_antwort([antwort = std::move(antwort)](const Aufruf& aufruf) {
           const QString datei = antwort(aufruf);
-          return Wahl{datei, wirdBestaetigt(datei)};
+          return Wahl{datei, aufruf.fragen && wirdBestaetigt(datei)};
       }) {
     m_vorher = std::exchange(testAntwort(), [this](const Aufruf& aufruf) {
         ++m_aufrufe;

@@ -13,7 +13,8 @@ struct Aufruf {
     QString titel;
     QString vorschlag; // full path suggested
     QString filter;
-    QString endung; // added to a name typed without one, e.g. "csv"
+    QString endung;     // added to a name typed without one, e.g. "csv"
+    bool fragen = true; // asks before it takes an existing file
 };
 
 // The file the user chose, and whether the dialog asked about an existing file of that name
@@ -24,7 +25,7 @@ struct Wahl {
 };
 
 // The dialog asks before it returns an existing file (a link pointing nowhere is no file
-// and is not asked about).
+// and is not asked about), unless the caller asks later itself (`fragen` false).
 Wahl speichern(QWidget* eltern, const Aufruf& aufruf);
 
 // Whether a save dialog asks about `datei` before taking it: an existing file, or a link to

@@ -1,6 +1,7 @@
 #include "gui/print/druckqt.h"
 
 #include "gui/print/druckerwahl.h"
+#include "gui/storage/pfade.h"
 #include "gui/ui/texte.h"
 
 #include <QDir>
@@ -201,6 +202,6 @@ void QtDrucker::setzeTexthintergrund(int grau) {
 }
 
 std::string QtDrucker::ausgabeDatei() const {
-    // As the system writes names: on Windows with backslashes only.
-    return m_pdf ? texte::utf8(QDir::toNativeSeparators(m_pdf->datei())) : std::string();
+    // As the system writes names: on Windows with backslashes only, on Linux by their bytes.
+    return m_pdf ? pfade::alsBytes(QDir::toNativeSeparators(m_pdf->datei())) : std::string();
 }

@@ -2,6 +2,7 @@
 
 #include "core/print/druck_texte.h"
 #include "gui/dialog/meldung.h"
+#include "gui/print/druckdialogdatei.h"
 #include "gui/print/druckqt.h"
 #include "gui/print/druckserver.h"
 #include "gui/storage/ablage.h"
@@ -10,7 +11,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QPaintEngine>
 #include <QPointer>
 #include <QPrintDialog>
@@ -21,6 +21,11 @@
 namespace druckwege {
 
 namespace {
+
+// The printer's output file, or `vorschlag` when it has none yet.
+QString ausgabeOder(const QPrinter& drucker, const QString& vorschlag) {
+    return drucker.outputFileName().isEmpty() ? vorschlag : drucker.outputFileName();
+}
 
 // Whether the printer writes into a file that Qt's print dialog has just asked about.
 bool pdfBestaetigt(const QPrinter& drucker) {
@@ -34,14 +39,14 @@ Druckerwahl waehleDrucker(QWidget* eltern, QPrinter& drucker, const QString& pdf
     QPrintDialog dialog(&drucker, eltern);
     dialog.setObjectName(QStringLiteral("Druckdialog"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    // Qt fills the output file in from the folder the program was started in.
-    if (drucker.outputFileName().isEmpty())
-        if (auto* datei = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
-            datei->setText(pdfVorschlag);
+    // Qt would fill the output file in from the folder the program was started in.
+    const Druckdialogdatei datei(dialog, ausgabeOder(drucker, pdfVorschlag));
     Druckerwahl wahl;
     QObject::connect(&dialog, &QDialog::accepted, &dialog,
                      [&] { wahl.ersetzen = pdfBestaetigt(drucker); });
     wahl.genommen = dialog.exec() == QDialog::Accepted;
+    if (wahl.genommen)
+        datei.benenne(drucker);
     return wahl;
 }
 
@@ -98,11 +103,13 @@ Ausgabe vorschau(QWidget* eltern, QPrinter& drucker, const QString& pdfVorschlag
                         meldung::zeige(&dialog, meldung::Art::Information, h);
             } else {
                 QPrintDialog frage(&drucker, &dialog);
+                const Druckdialogdatei datei(frage, ausgabeOder(drucker, pdfVorschlag));
                 bool bestaetigt = false;
                 QObject::connect(&frage, &QDialog::accepted, &frage,
                                  [&] { bestaetigt = pdfBestaetigt(drucker); });
                 if (frage.exec() != QDialog::Accepted)
                     return;
+                datei.benenne(drucker);
                 if (druckserver::sendetSelbst() &&
                     drucker.outputFormat() == QPrinter::NativeFormat &&
                     !drucker.printerName().isEmpty()) {
@@ -121,13 +128,16 @@ Ausgabe vorschau(QWidget* eltern, QPrinter& drucker, const QString& pdfVorschlag
 }
 
 dateiwahl::Wahl fragePdfDatei(QWidget* eltern, const QString& vorschlag) {
-    QFileDialog dialog(eltern, texte::q(druck_texte::PdfTitel), vorschlag,
+    const dateiwahl::Startordner start(vorschlag);
+    QFileDialog dialog(eltern, texte::q(druck_texte::PdfTitel), start.fuerQt(),
                        texte::q(druck_texte::PdfFilter));
     dialog.setObjectName(QStringLiteral("PdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(vorschlag);
-    return dateiwahl::zeige(dialog);
+    dialog.selectFile(start.fuerQt());
+    dateiwahl::Wahl wahl = dateiwahl::zeige(dialog);
+    wahl.datei = start.zurueck(wahl.datei);
+    return wahl;
 }
 
 Ausgabe alsPdf(const QPrinter& vorbild, const dateiwahl::Wahl& wahl, const Auftrag& auftrag) {

@@ -25,7 +25,8 @@ struct Druckerwahl {
 };
 
 // Qt's print dialog (printer, paper, copies) on `drucker`. A PDF output without a file name
-// yet is offered as `pdfVorschlag`, not in the folder the program was started from.
+// yet is offered as `pdfVorschlag`, not in the folder the program was started from; its "…"
+// asks through the program's file dialog, and the file keeps the bytes of its folder.
 Druckerwahl waehleDrucker(QWidget* eltern, QPrinter& drucker, const QString& pdfVorschlag);
 
 // What a job left: whether it printed, and the surface it printed on (to read the file it

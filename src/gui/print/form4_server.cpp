@@ -23,8 +23,10 @@ namespace t = form4_texte;
 bool TForm4::meldeMitServer(Druckflaeche& d, bool gedruckt, int letzter, long long seit) {
     druckauftrag::Ausgang a = druckerwahl::ausgang(d, gedruckt, false);
     auto* qt = dynamic_cast<QtDrucker*>(&d);
-    const std::string name =
-        qt && !qt->istPdf() ? texte::utf8(qt->qprinter().printerName()) : std::string();
+    // A job that left a file went into no queue, whatever the printer was set to since.
+    const std::string name = qt && !qt->istPdf() && a.datei.empty()
+                                 ? texte::utf8(qt->qprinter().printerName())
+                                 : std::string();
     if (!name.empty() && gedruckt && a.fehler.empty()) {
         const std::string titel = dokumenttitel();
         int egal = letzter;
