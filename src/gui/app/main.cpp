@@ -1,4 +1,5 @@
 #include "gui/app/anwendung.h"
+#include "gui/app/fenstersymbol.h"
 #include "gui/app/form1.h"
 #include "gui/app/kommandozeile.h"
 #include "gui/app/konsole.h"
@@ -42,14 +43,17 @@ int main(int argc, char* argv[]) {
     auto wache = std::make_unique<Startwache>(kommandozeile::anzeigeFehlt(argumente));
     QApplication app(argc, argv);
     wache.reset();
+    Fenstersymbol symbol;
     anwendung::richteEin(app);
     if (antwort.symbolPruefen) {
+        symbol.setze(app);
         const anwendung::Bildpunkte punkte = anwendung::symbolBildpunkte(app);
         konsole::schreibe(kommandozeile::symbolBericht(punkte.sichtbar, punkte.gesamt), {});
         return punkte.sichtbar > 0 ? 0 : 1;
     }
     Programm programm;
     programm.form1().show();
+    symbol.setzeSpaeter(app);
     QObject::connect(&programm.form1(), &QDialog::finished, &app, &QApplication::quit);
     return app.exec();
 }
