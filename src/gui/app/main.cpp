@@ -5,6 +5,7 @@
 #include "gui/app/konsole.h"
 #include "gui/app/programm.h"
 #include "gui/app/startwache.h"
+#include "gui/ui/glyphen.h"
 
 #include <QApplication>
 #include <clocale>
@@ -53,6 +54,9 @@ int main(int argc, char* argv[]) {
     }
     Programm programm;
     programm.form1().show();
+    // In the next turn of the event loop, while the window goes onto the screen.
+    QMetaObject::invokeMethod(
+        &app, [&programm] { glyphen::liesVor(&programm.form1()); }, Qt::QueuedConnection);
     symbol.setzeSpaeter(app);
     QObject::connect(&programm.form1(), &QDialog::finished, &app, &QApplication::quit);
     return app.exec();

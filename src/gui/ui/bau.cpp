@@ -1,6 +1,6 @@
 #include "gui/ui/bau.h"
 
-#include "gui/ui/farben.h"
+#include "gui/ui/glyphen.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -24,9 +24,7 @@ QAbstractButton* knopf(QWidget* eltern, const char* name, QRect platz, const QSt
     if (!hinweis.isEmpty())
         k->setToolTip(hinweis);
     if (glyphe != QStyle::SP_CustomBase)
-        k->setIcon(
-            farben::sichtbarAuf(QApplication::style()->standardIcon(glyphe),
-                                k->palette().color(QPalette::Button))); // disabled look is derived
+        k->setIcon(glyphen::spaet(glyphe, k->palette().color(QPalette::Button)));
     return k;
 }
 
