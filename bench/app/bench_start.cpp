@@ -41,7 +41,7 @@ int alsProgramm(int argc, char* argv[], bool mitNormliste) {
     anwendung::richteEin(app);
     Programm programm;
     programm.form1().show();
-    symbol.setzeSpaeter(app);
+    symbol.setzeNachDemErstenBild(app, programm.form1());
     QApplication::processEvents();
     std::printf("%ld\n", residentKb());
     std::fflush(stdout);

@@ -1,9 +1,11 @@
 #include "gui/app/fenstersymbol.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QWidget>
 
 namespace {
 
@@ -25,7 +27,10 @@ QList<QImage> lies() {
 
 } // namespace
 
-Fenstersymbol::Fenstersymbol() : m_bilder(std::async(std::launch::async, lies)) {}
+Fenstersymbol::Fenstersymbol() : m_bilder(std::async(std::launch::async, lies)) {
+    m_frist.setSingleShot(true);
+    connect(&m_frist, &QTimer::timeout, this, &Fenstersymbol::setzeEinmal);
+}
 
 Fenstersymbol::~Fenstersymbol() = default;
 
@@ -43,7 +48,27 @@ void Fenstersymbol::setze(QApplication& app) {
     app.setWindowIcon(symbol());
 }
 
-void Fenstersymbol::setzeSpaeter(QApplication& app) {
-    QMetaObject::invokeMethod(
-        &app, [this, &app] { setze(app); }, Qt::QueuedConnection);
+void Fenstersymbol::setzeNachDemErstenBild(QApplication& app, QWidget& fenster) {
+    m_app = &app;
+    m_fenster = &fenster;
+    fenster.installEventFilter(this);
+    m_frist.start(FristMs);
+}
+
+bool Fenstersymbol::eventFilter(QObject* ziel, QEvent* event) {
+    // The frame goes to the display when its painting is done: the icon follows in the next
+    // turn of the event loop.
+    if (ziel == m_fenster && event->type() == QEvent::Paint)
+        QMetaObject::invokeMethod(this, &Fenstersymbol::setzeEinmal, Qt::QueuedConnection);
+    return false;
+}
+
+void Fenstersymbol::setzeEinmal() {
+    if (!m_app)
+        return;
+    if (m_fenster)
+        m_fenster->removeEventFilter(this);
+    m_frist.stop();
+    setze(*m_app);
+    m_app = nullptr;
 }

@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
     // In the next turn of the event loop, while the window goes onto the screen.
     QMetaObject::invokeMethod(
         &app, [&programm] { glyphen::liesVor(&programm.form1()); }, Qt::QueuedConnection);
-    symbol.setzeSpaeter(app);
+    symbol.setzeNachDemErstenBild(app, programm.form1());
     QObject::connect(&programm.form1(), &QDialog::finished, &app, &QApplication::quit);
     return app.exec();
 }

@@ -1,5 +1,5 @@
 // The program's icon is read beside the start and goes onto the windows once the main window
-// is shown: the same pictures in the same sizes as the resource files give.
+// has drawn its first frame: the same pictures in the same sizes as the resource files give.
 #include "gui/app/fenstersymbol.h"
 #include "gui/app/form1.h"
 #include "gui/app/programm.h"
@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -33,23 +34,47 @@ TEST(Fenstersymbol, gleichtDenBildernDerDateienInJederGroesse) {
     }
 }
 
-TEST(Fenstersymbol, kommtNachDemZeigenAufsHauptfenster) {
-    auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
-    const QIcon vorher = app.windowIcon();
-    app.setWindowIcon(QIcon());
-    {
-        Fenstersymbol symbol;
-        Programm programm;
-        programm.form1().show();
-        symbol.setzeSpaeter(app);
-        QWindow* fenster = programm.form1().windowHandle();
-        ASSERT_NE(fenster, nullptr);
-        EXPECT_TRUE(fenster->icon().isNull());
-        fenstertest::verarbeite();
-        const QImage bild = fenster->icon().pixmap(QSize(64, 64)).toImage();
-        EXPECT_TRUE(bild == ausDenDateien().pixmap(QSize(64, 64)).toImage());
+// The icon of the application, drawn at 64 pixels.
+QImage symbolDerAnwendung() {
+    return QApplication::windowIcon().pixmap(QSize(64, 64)).toImage();
+}
+
+class OhneSymbol : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_vorher = QApplication::windowIcon();
+        QApplication::setWindowIcon(QIcon());
     }
-    app.setWindowIcon(vorher);
+    void TearDown() override { QApplication::setWindowIcon(m_vorher); }
+
+    QApplication& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+
+private:
+    QIcon m_vorher;
+};
+
+TEST_F(OhneSymbol, kommtNachDemErstenBildAufsHauptfenster) {
+    Fenstersymbol symbol;
+    Programm programm;
+    programm.form1().show();
+    symbol.setzeNachDemErstenBild(app, programm.form1());
+    QWindow* fenster = programm.form1().windowHandle();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->icon().isNull());
+    fenstertest::verarbeite();
+    const QImage bild = fenster->icon().pixmap(QSize(64, 64)).toImage();
+    EXPECT_TRUE(bild == ausDenDateien().pixmap(QSize(64, 64)).toImage());
+}
+
+// A window that draws nothing (one that starts minimised) gets the icon after a short while.
+TEST_F(OhneSymbol, kommtOhneBildNachDerFrist) {
+    Fenstersymbol symbol;
+    Programm programm;
+    symbol.setzeNachDemErstenBild(app, programm.form1());
+    fenstertest::verarbeite();
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 5000));
+    EXPECT_TRUE(symbolDerAnwendung() == ausDenDateien().pixmap(QSize(64, 64)).toImage());
 }
 
 } // namespace
