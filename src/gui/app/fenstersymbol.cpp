@@ -14,7 +14,7 @@ constexpr int Groessen[] = {16, 24, 32, 48, 64, 128, 256};
 QList<QImage> lies() {
     // Qt asks every image plugin whether it reads a picture before its own reader does, and
     // loads them all for that on the first one: the style's glyphs on the main window's
-    // buttons would do so in the middle of the start.
+    // buttons would do so before its first frame.
     QImageReader::supportedImageFormats();
     QList<QImage> bilder;
     for (int n : Groessen) {
