@@ -2,7 +2,6 @@
 
 #include "gui/ui/glyphen.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 namespace bau {
@@ -24,7 +23,8 @@ QAbstractButton* knopf(QWidget* eltern, const char* name, QRect platz, const QSt
     if (!hinweis.isEmpty())
         k->setToolTip(hinweis);
     if (glyphe != QStyle::SP_CustomBase)
-        k->setIcon(glyphen::spaet(glyphe, k->palette().color(QPalette::Button)));
+        k->setIcon(glyphen::spaet(
+            glyphe, k->palette().color(QPalette::Button))); // disabled look is derived
     return k;
 }
 
