@@ -1,5 +1,6 @@
 #include "core/common/zahlformat.h"
 #include "gui/app/anwendung.h"
+#include "gui/app/fenstersymbol.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     anwendung::richteEin(app);
+    Fenstersymbol().setze(app);
     zahlformat::setzeDezimaltrenner(",");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

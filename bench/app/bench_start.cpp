@@ -1,6 +1,7 @@
 // Start-up time (process start to main window shown, offscreen) and resident memory of the
 // program after start and after a norm list. The benchmark starts itself as the program.
 #include "gui/app/anwendung.h"
+#include "gui/app/fenstersymbol.h"
 #include "gui/app/form1.h"
 #include "gui/app/programm.h"
 #include "gui/sheet/form2.h"
@@ -36,9 +37,11 @@ long residentKb() {
 // The program as it starts; reports on stdout when the main window is shown.
 int alsProgramm(int argc, char* argv[], bool mitNormliste) {
     QApplication app(argc, argv);
+    Fenstersymbol symbol;
     anwendung::richteEin(app);
     Programm programm;
     programm.form1().show();
+    symbol.setzeNachDemErstenBild(app, programm.form1());
     QApplication::processEvents();
     std::printf("%ld\n", residentKb());
     std::fflush(stdout);

@@ -21,9 +21,14 @@ rm -rf "$HOME"
 mkdir -p "$HOME"
 export HOME
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
+set -- "$BAU/bench/fenster/startzeit" -n "$RUNDEN" "$BAU/bench/fenster/boden" "$BAU/src/wandlex"
+# The first frame too, through a library preloaded into both programs (erstesbild.cpp).
+BILD="$(cd "$BAU" && pwd)/bench/fenster/libstartzeit_bild.so"
+if [ -f "$BILD" ]; then
+    set -- "$1" -b "$BILD" -n "$RUNDEN" "$BAU/bench/fenster/boden" "$BAU/src/wandlex"
+fi
 # A session bus of its own, as on a desktop: without one, Qt on X starts one through
 # dbus-launch that would outlive the benchmark.
-set -- "$BAU/bench/fenster/startzeit" -n "$RUNDEN" "$BAU/bench/fenster/boden" "$BAU/src/wandlex"
 if command -v dbus-run-session >/dev/null 2>&1; then
     set -- dbus-run-session -- "$@"
 fi

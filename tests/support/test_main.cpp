@@ -1,5 +1,6 @@
 #include "core/common/zahlformat.h"
 #include "gui/app/anwendung.h"
+#include "gui/app/fenstersymbol.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
 #endif
     QApplication app(argc, argv);
     anwendung::richteEin(app);
+    Fenstersymbol().setze(app);
 #ifdef _WIN32
     // Windows has Arial, Times New Roman and Courier New; where they are missing (Wine), their
     // metric twins stand in, as fontconfig has them do on Linux.

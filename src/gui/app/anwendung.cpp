@@ -45,11 +45,6 @@ void richteEin(QApplication& app) {
                                 QStringLiteral("DejaVu Sans Mono")});
     wine::richteSchriftEin();
 
-    // Every window carries the program's icon, from PNGs of every size that desktops ask for.
-    QIcon symbol;
-    for (int n : {16, 24, 32, 48, 64, 128, 256})
-        symbol.addFile(QStringLiteral(":/symbol/wandlex-%1.png").arg(n), QSize(n, n));
-    app.setWindowIcon(symbol);
     // Wayland and the desktops find the menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(WANDLEX_ID));
 

@@ -6,8 +6,8 @@ namespace anwendung {
 
 // Prepares the application object: C number formatting with the user's decimal separator
 // put in by the program, Qt's German texts for the standard buttons, the beep that stands
-// in where the desktop has no sound theme, the program's icon on every window, and an end only when
-// the main window closes.
+// in where the desktop has no sound theme, and an end only when the main window closes. The
+// program's icon comes from Fenstersymbol.
 void richteEin(QApplication& app);
 
 // Without an icon theme of the desktop, Qt falls back to hicolor, where programs keep their

@@ -1,9 +1,11 @@
 #include "gui/app/anwendung.h"
+#include "gui/app/fenstersymbol.h"
 #include "gui/app/form1.h"
 #include "gui/app/kommandozeile.h"
 #include "gui/app/konsole.h"
 #include "gui/app/programm.h"
 #include "gui/app/startwache.h"
+#include "gui/ui/glyphen.h"
 
 #include <QApplication>
 #include <clocale>
@@ -42,14 +44,20 @@ int main(int argc, char* argv[]) {
     auto wache = std::make_unique<Startwache>(kommandozeile::anzeigeFehlt(argumente));
     QApplication app(argc, argv);
     wache.reset();
+    Fenstersymbol symbol;
     anwendung::richteEin(app);
     if (antwort.symbolPruefen) {
+        symbol.setze(app);
         const anwendung::Bildpunkte punkte = anwendung::symbolBildpunkte(app);
         konsole::schreibe(kommandozeile::symbolBericht(punkte.sichtbar, punkte.gesamt), {});
         return punkte.sichtbar > 0 ? 0 : 1;
     }
     Programm programm;
     programm.form1().show();
+    // In the next turn of the event loop, while the window goes onto the screen.
+    QMetaObject::invokeMethod(
+        &app, [&programm] { glyphen::liesVor(&programm.form1()); }, Qt::QueuedConnection);
+    symbol.setzeNachDemErstenBild(app, programm.form1());
     QObject::connect(&programm.form1(), &QDialog::finished, &app, &QApplication::quit);
     return app.exec();
 }

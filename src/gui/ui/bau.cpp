@@ -1,8 +1,7 @@
 #include "gui/ui/bau.h"
 
-#include "gui/ui/farben.h"
+#include "gui/ui/glyphen.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 namespace bau {
@@ -24,9 +23,8 @@ QAbstractButton* knopf(QWidget* eltern, const char* name, QRect platz, const QSt
     if (!hinweis.isEmpty())
         k->setToolTip(hinweis);
     if (glyphe != QStyle::SP_CustomBase)
-        k->setIcon(
-            farben::sichtbarAuf(QApplication::style()->standardIcon(glyphe),
-                                k->palette().color(QPalette::Button))); // disabled look is derived
+        k->setIcon(glyphen::spaet(
+            glyphe, k->palette().color(QPalette::Button))); // disabled look is derived
     return k;
 }
 
