@@ -18,6 +18,13 @@ namespace hintergrund {
 namespace {
 
 constexpr int SofortMs = 50;
+
+int laufendeWarten = 0; // on the window's thread only
+
+struct Zaehler {
+    Zaehler() { ++laufendeWarten; }
+    ~Zaehler() { --laufendeWarten; }
+};
 constexpr int ZeigenNachMs = 400;
 constexpr int NachsehenMs = 10;
 
@@ -118,6 +125,7 @@ Ende warte(QWidget* eltern, const QString& was, Arbeit arbeit, int ms,
         schleife.quit();
     });
     const Eingabesperre sperre(&kasten);
+    const Zaehler zaehler;
     nachsehen.start(NachsehenMs);
     zeigen.start(ZeigenNachMs);
     frist.start(ms);
@@ -127,6 +135,10 @@ Ende warte(QWidget* eltern, const QString& was, Arbeit arbeit, int ms,
         return Ende::Fertig;
     stand->aufhoeren = true;
     return ende;
+}
+
+bool wartet() {
+    return laufendeWarten > 0;
 }
 
 } // namespace hintergrund

@@ -22,4 +22,7 @@ using Arbeit = std::function<void(const std::atomic<bool>& aufhoeren)>;
 Ende warte(QWidget* eltern, const QString& was, Arbeit arbeit, int ms,
            const std::function<void()>& zwischendurch = {});
 
+// Whether a wait is running past its first moment: the windows take no input but the box's.
+bool wartet();
+
 } // namespace hintergrund

@@ -15,6 +15,7 @@
 #include "gui/dialog/meldung.h"
 #include "gui/frame/kopieraktionen_texte.h"
 #include "gui/print/form4.h"
+#include "gui/print/hintergrund.h"
 #include "gui/rate/form3.h"
 #include "gui/rate/massstabdialog.h"
 #include "gui/sheet/form2.h"
@@ -176,6 +177,11 @@ private:
         if (auto* formular = qobject_cast<Formular*>(fenster);
             formular && formular->aktivierungAusstehend()) {
             planeSchritt(); // input reaches a window only after its activation
+            return;
+        }
+        if (hintergrund::wartet()) {
+            // The program waits on the print server and takes no input: a user waits too.
+            QTimer::singleShot(10, m_schleife, [this] { schritt(); });
             return;
         }
         if (!fenster && !m_programm.form1().isVisible() && ++m_warten < 4) {
