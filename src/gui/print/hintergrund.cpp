@@ -18,6 +18,8 @@ namespace hintergrund {
 namespace {
 
 constexpr int SofortMs = 50;
+constexpr int ZeigenNachMs = 400;
+constexpr int NachsehenMs = 10;
 
 int laufendeWarten = 0; // on the window's thread only
 
@@ -25,8 +27,6 @@ struct Zaehler {
     Zaehler() { ++laufendeWarten; }
     ~Zaehler() { --laufendeWarten; }
 };
-constexpr int ZeigenNachMs = 400;
-constexpr int NachsehenMs = 10;
 
 // Keeps the user's input from every window but the box while the work runs: a second click
 // on the button that started it would start it again inside this wait, before the box shows.
