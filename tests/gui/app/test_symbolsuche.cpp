@@ -1,6 +1,7 @@
 // The start leaves the fallback icon theme out of the glyph search: every button shows the
 // glyph it showed before, and a desktop's own theme still gives its glyphs.
 #include "gui/app/anwendung.h"
+#include "support/glyphen.h"
 #include "support/tempordner.h"
 
 #include <QApplication>
@@ -13,17 +14,9 @@
 
 namespace {
 
-// Every glyph a button of the program wears.
-const QStyle::StandardPixmap Glyphen[] = {
-    QStyle::SP_BrowserReload,      QStyle::SP_DialogApplyButton,
-    QStyle::SP_DialogCancelButton, QStyle::SP_DialogCloseButton,
-    QStyle::SP_DialogOkButton,     QStyle::SP_FileDialogDetailedView,
-    QStyle::SP_FileDialogInfoView, QStyle::SP_MessageBoxInformation,
-    QStyle::SP_TrashIcon};
-
 std::vector<QImage> bilder() {
     std::vector<QImage> b;
-    for (QStyle::StandardPixmap g : Glyphen)
+    for (QStyle::StandardPixmap g : ProgrammGlyphen)
         b.push_back(QApplication::style()->standardIcon(g).pixmap(16, 16).toImage());
     return b;
 }

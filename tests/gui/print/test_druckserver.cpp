@@ -103,6 +103,15 @@ protected:
         lasseServerWeiter();
         return a;
     }
+    // "&Drucken" ended by "Abbrechen": at once, without a word, and the options stay open.
+    void druckeUndBrichAb() {
+        std::vector<meldung::Aufruf> m;
+        const Abbruch a = brichAbWaehrend([&] { m = drucke(); });
+        EXPECT_TRUE(a.gesehen);
+        EXPECT_TRUE(m.empty());
+        EXPECT_LT(a.dauer, 10000);
+        EXPECT_TRUE(form4->isVisible());
+    }
     QString auftraege(const QString& q, const char* welche) {
         return cups(QStringLiteral("lpstat"),
                     {QStringLiteral("-W"), QString::fromLatin1(welche), QStringLiteral("-o"), q});
@@ -249,12 +258,7 @@ TEST_F(Druckserver, dasWartenLaesstSichAbbrechen) {
     nimm(QStringLiteral("Langsam"));
     oeffne();
     ASSERT_NO_FATAL_FAILURE(halteServerAn());
-    std::vector<meldung::Aufruf> m;
-    const Abbruch a = brichAbWaehrend([&] { m = drucke(); });
-    EXPECT_TRUE(a.gesehen);
-    EXPECT_TRUE(m.empty());
-    EXPECT_LT(a.dauer, 10000);
-    EXPECT_TRUE(form4->isVisible());
+    druckeUndBrichAb();
 }
 
 // A server that takes the connection and answers nothing when the options open: every Qt
@@ -359,12 +363,7 @@ TEST_F(Druckserver, einAbgebrochenerAuftragWirdZurueckgezogen) {
     cups(QStringLiteral("cupsdisable"), {QStringLiteral("Zurueck")}); // the job would wait
     oeffne();
     const druckserver::VorDemSenden halt([this] { halteServerAn(); });
-    std::vector<meldung::Aufruf> m;
-    const Abbruch a = brichAbWaehrend([&] { m = drucke(); });
-    EXPECT_TRUE(a.gesehen);
-    EXPECT_TRUE(m.empty());
-    EXPECT_LT(a.dauer, 10000);
-    EXPECT_TRUE(form4->isVisible());
+    druckeUndBrichAb();
     EXPECT_TRUE(warteAufAuftrag(QStringLiteral("Zurueck"), "completed"));
     EXPECT_TRUE(auftraege(QStringLiteral("Zurueck"), "not-completed").isEmpty());
 }

@@ -2,6 +2,7 @@
 // gives what the style's own icon gives: every size, mode and scale, on light and dark faces.
 #include "gui/ui/farben.h"
 #include "gui/ui/glyphen.h"
+#include "support/glyphen.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,14 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Every glyph a button of the program wears.
-const QStyle::StandardPixmap Glyphen[] = {
-    QStyle::SP_BrowserReload,      QStyle::SP_DialogApplyButton,
-    QStyle::SP_DialogCancelButton, QStyle::SP_DialogCloseButton,
-    QStyle::SP_DialogOkButton,     QStyle::SP_FileDialogDetailedView,
-    QStyle::SP_FileDialogInfoView, QStyle::SP_MessageBoxInformation,
-    QStyle::SP_TrashIcon};
 
 QImage gemalt(const QIcon& symbol, const QRect& rahmen, QIcon::Mode modus) {
     QImage bild(48, 48, QImage::Format_ARGB32_Premultiplied);
@@ -30,7 +23,7 @@ QImage gemalt(const QIcon& symbol, const QRect& rahmen, QIcon::Mode modus) {
 
 TEST(SpaeteGlyphe, gibtWasDieGlypheDesStilsGibt) {
     for (const QColor& flaeche : {QColor(240, 240, 240), QColor(53, 53, 53)})
-        for (QStyle::StandardPixmap g : Glyphen) {
+        for (QStyle::StandardPixmap g : ProgrammGlyphen) {
             SCOPED_TRACE(testing::Message()
                          << "glyph " << g << " on " << flaeche.name().toStdString());
             const QIcon erwartet =
