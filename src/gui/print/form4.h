@@ -74,6 +74,11 @@ private:
     // One run of the job on `d`; a new surface (preview, PDF) first gets the orientation
     // and table font that the options set on the printer.
     bool fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche);
+    // One run of a job taken from the session, on any thread; with `befehle`, every call of
+    // the run is recorded there.
+    static bool laufe(const Druckauftrag::Abzug& abzug, Druckflaeche& d, Drucklayout& layout,
+                      const Druckauftrag::Fortschritt& fortschritt,
+                      std::vector<Druckaufnahme::Befehl>* befehle);
     // Tells what a finished job left: the file it wrote, or why it failed. True when it
     // printed and wrote what it was to write.
     bool meldeAusgabe(const Druckflaeche& d, bool gedruckt, bool pdfAufWunsch);

@@ -92,15 +92,23 @@ bool TForm4::fuehreAus(Druckflaeche& d, Drucklayout& layout, bool neueFlaeche) {
     m_prozent1->setValue(0);
     m_prozent1->show();
     const auto fortschritt = [this](std::int32_t i) { m_prozent1->setzePosition(i); };
-    bool gedruckt = false;
-    if (m_mitschrift) {
-        Druckaufnahme aufnahme(d);
-        gedruckt = m_auftrag->drucke(aufnahme, layout, w, fortschritt);
-        m_mitschrift(aufnahme.befehle());
-    } else {
-        gedruckt = m_auftrag->drucke(d, layout, w, fortschritt);
-    }
+    std::vector<Druckaufnahme::Befehl> befehle;
+    const bool gedruckt =
+        laufe(m_auftrag->abzug(w), d, layout, fortschritt, m_mitschrift ? &befehle : nullptr);
+    if (m_mitschrift)
+        m_mitschrift(befehle);
     m_prozent1->hide();
+    return gedruckt;
+}
+
+bool TForm4::laufe(const Druckauftrag::Abzug& abzug, Druckflaeche& d, Drucklayout& layout,
+                   const Druckauftrag::Fortschritt& fortschritt,
+                   std::vector<Druckaufnahme::Befehl>* befehle) {
+    if (!befehle)
+        return abzug(d, layout, fortschritt);
+    Druckaufnahme aufnahme(d);
+    const bool gedruckt = abzug(aufnahme, layout, fortschritt);
+    *befehle = aufnahme.befehle();
     return gedruckt;
 }
 

@@ -50,13 +50,9 @@ void TForm4::druckeInWarteschlange(QtDrucker& drucker, int letzter) {
     auto lauf = std::make_shared<Lauf>();
     const auto zeichne = [abzug = m_auftrag->abzug(wahl()), layout = m_layout, lauf,
                           aufnehmen = bool(m_mitschrift)](Druckflaeche& d) mutable {
-        const auto fortschritt = [&lauf](std::int32_t i) { lauf->position = i; };
-        if (!aufnehmen)
-            return abzug(d, layout, fortschritt);
-        Druckaufnahme aufnahme(d);
-        const bool gedruckt = abzug(aufnahme, layout, fortschritt);
-        lauf->befehle = aufnahme.befehle();
-        return gedruckt;
+        return laufe(
+            abzug, d, layout, [&lauf](std::int32_t i) { lauf->position = i; },
+            aufnehmen ? &lauf->befehle : nullptr);
     };
     m_prozent1->setMaximum(m_layout.SatzAnzahl);
     m_prozent1->setValue(0);
